@@ -20,9 +20,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "log";
 }
@@ -38,11 +41,16 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
     // A listener may remove itself while being called, so walk a copy.
     auto listeners = state.listeners;
-    for (auto& [id, listener] : listeners) listener(level, line);
+    for (auto& [id, listener] : listeners)
+        listener(level, line);
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 int Log::AddListener(Listener listener) {
     LogState& state = State();
@@ -57,13 +65,18 @@ void Log::RemoveListener(int id) {
 }
 
 LogCapture::LogCapture() {
-    id_ = Log::AddListener(
-        [this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    id_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(id_);
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int count = 0;
