@@ -5,7 +5,9 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -127,8 +129,24 @@ void KeepLogOnClose(sqlite3* db, bool keep) {
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
 }
 
+// SQLite takes a file too short for its header for an empty database and would write over it,
+// so anything that does not start as a database does is refused before SQLite sees it.
+bool StartsLikeADatabase(const fs::path& file) {
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true;  // unreadable: SQLite gives the clearer reason
+    std::array<char, 16> start{};
+    in.read(start.data(), start.size());
+    std::string_view read(start.data(), static_cast<size_t>(in.gcount()));
+    return read.empty() || read == kMagic;
+}
+
 // One attempt at `file`: returns the usable connection, or null with the verdict in `probe`.
 sqlite3* TryOpen(const fs::path& file, Probe& probe) {
+    if (!StartsLikeADatabase(file)) {
+        probe = {Verdict::Damaged, "file is not a database"};
+        return nullptr;
+    }
     int rc = SQLITE_OK;
     sqlite3* db = OpenConnection(file, rc);
     if (rc != SQLITE_OK) {

@@ -89,6 +89,7 @@ TEST_F(SettingsStoreDamageTest, DamagedFileIsSetAsideUnchangedAndAFreshStoreStar
              MakeStore(f);
              fs::resize_file(f, 4096 * 3 + 100);
          }},
+        {"one stray byte", [](const fs::path& f) { std::ofstream(f) << 'x'; }},
         {"text file", [](const fs::path& f) { std::ofstream(f) << std::string(5000, 't'); }},
         {"another program's database", MakeForeignDatabase},
     };
@@ -181,27 +182,48 @@ TEST_F(SettingsStoreDamageTest, UnusablePathFallsBackToMemoryAndTouchesNothing) 
     EXPECT_TRUE(FilesStartingWith(folder.Path(), "settings.db.damaged").empty());
 }
 
-// A store the player's account may not read is not damaged: it must stay where it is, so the
-// progress comes back once the permissions are fixed.
-TEST_F(SettingsStoreDamageTest, UnreadableFileIsLeftInPlace) {
-    MakeStore(file);
-    const std::string original = ReadBytes(file);
-    fs::permissions(folder.Path(), fs::perms::all);
-    fs::permissions(file, fs::perms::none);
-    std::string failure = storage_test::RunInChild([&]() -> std::string {
-        // Root reads anything; drop to an ordinary account to make the file unreadable.
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return "setuid failed";
-        LogCapture log;
-        auto store = SettingsStore::Open(file);
-        if (store->IsPersistent()) return "unreadable store claims to save";
-        if (!log.Contains("cannot open")) return "no error line";
-        if (!store->SetInt("Coin", 4) || store->GetInt("Coin") != 4) return "fallback broken";
-        return "";
-    });
-    EXPECT_EQ(failure, "");
-    fs::permissions(file, fs::perms::owner_all);
-    EXPECT_TRUE(ReadBytes(file) == original) << "unreadable file changed";
-    EXPECT_TRUE(FilesStartingWith(folder.Path(), "settings.db.damaged").empty());
+// A store the player's account may not read or write is not damaged: it stays where it is, so
+// the progress comes back once the permissions are fixed. Meanwhile the game runs; a read-only
+// store still gives its values, and every refused write says so.
+TEST_F(SettingsStoreDamageTest, StoreWithoutPermissionIsLeftInPlace) {
+    struct Case {
+        const char* name;
+        fs::perms perms;
+        const char* errorLine;
+        int coinRead;
+    };
+    const Case cases[] = {
+        {"unreadable", fs::perms::none, "cannot open", 0},
+        {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         "is read-only", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        SettingsStore::Open(file)->SetInt("Coin", 9);
+        const std::string original = ReadBytes(file);
+        fs::permissions(folder.Path(), fs::perms::all);
+        fs::permissions(file, c.perms);
+        std::string failure = storage_test::RunInChild([&]() -> std::string {
+            // Root reads and writes anything; an ordinary account makes the permissions count.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return "setuid failed";
+            LogCapture log;
+            auto store = SettingsStore::Open(file);
+            if (store->IsPersistent()) return "store claims to save";
+            if (!log.Contains(c.errorLine)) return "no error line";
+            if (store->GetInt("Coin") != c.coinRead) return "wrong value read";
+            store->SetInt("Coin", 4);
+            if (store->GetInt("Coin") != 4) return "value not kept in process";
+            return "";
+        });
+        EXPECT_EQ(failure, "");
+        fs::permissions(file, fs::perms::owner_all);
+        EXPECT_TRUE(ReadBytes(file) == original) << "store file changed";
+        EXPECT_EQ(SettingsStore::Open(file)->GetInt("Coin"), 9);
+        EXPECT_TRUE(FilesStartingWith(folder.Path(), "settings.db.damaged").empty());
+    }
 }
 
 }  // namespace
