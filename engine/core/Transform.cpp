@@ -12,6 +12,13 @@ uint64_t gVersionCounter = 1;
 
 Affine Affine::TRS(Vec3 p, Quat q, Vec3 s) {
     Affine a;
+    if (q.IsIdentity()) {  // nearly every object in a 2D level
+        a.m[0][0] = s.x;
+        a.m[1][1] = s.y;
+        a.m[2][2] = s.z;
+        a.t = p;
+        return a;
+    }
     Vec3 cx = q.Rotate({1, 0, 0}) * s.x;
     Vec3 cy = q.Rotate({0, 1, 0}) * s.y;
     Vec3 cz = q.Rotate({0, 0, 1}) * s.z;
@@ -124,6 +131,11 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     SetLocalPosition(parent_ ? parent_->localToWorld().Inverse().Point(world) : world);
+}
+
+void Transform::Translate(Vec3 worldDelta) {
+    if (!parent_) return SetLocalPosition(localPosition_ + worldDelta);
+    SetPosition(position() + worldDelta);
 }
 
 Quat Transform::rotation() const {

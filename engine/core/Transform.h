@@ -43,7 +43,7 @@ public:
 
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
-    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Translate(Vec3 worldDelta);
     Quat rotation() const;  // world
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().ToEuler(); }

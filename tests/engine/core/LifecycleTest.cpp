@@ -94,10 +94,10 @@ TEST_F(Lifecycle, CreationOrderAndObjectsCreatedDuringAPassStartNextFrame) {
     Time::fixedDeltaTime = 1.0f;  // keep fixed steps out of this journal
     world.Frame(0.02f);
     // The late object wakes inside the Update pass but runs nothing else until the next frame.
-    EXPECT_EQ(j, (Journal{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable",
-                          "first.Start", "second.Start", "first.Update", "late.Awake",
-                          "late.OnEnable", "second.Update", "first.LateUpdate",
-                          "second.LateUpdate"}));
+    EXPECT_EQ(j,
+              (Journal{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable",
+                       "first.Start", "second.Start", "first.Update", "late.Awake", "late.OnEnable",
+                       "second.Update", "first.LateUpdate", "second.LateUpdate"}));
     j.clear();
     world.Frame(0.02f);
     EXPECT_EQ(j, (Journal{"late.Start", "first.Update", "second.Update", "late.Update",
@@ -113,11 +113,13 @@ public:
 TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     World world;
     auto* counter = world.CreateGameObject("c")->AddComponent<FixedCounter>();
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i)
+        world.Frame(1.0f / 60.0f);
     EXPECT_EQ(counter->fixed, 50);  // one second of 0.02 s steps
 
     Time::timeScale = 0;
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i)
+        world.Frame(1.0f / 60.0f);
     EXPECT_EQ(counter->fixed, 50);
     EXPECT_NEAR(Time::time, 1.0, 1e-4);
     EXPECT_NEAR(Time::realtimeSinceStartup, 2.0, 1e-4);
@@ -180,7 +182,8 @@ class SceneLocal : public Singleton<SceneLocal> {};
 
 TEST_F(Lifecycle, SceneSingletonIsForgottenWithItsScene) {
     World world;
-    world.scenes().Register("A", [](World& w) { w.CreateGameObject("s")->AddComponent<SceneLocal>(); });
+    world.scenes().Register("A",
+                            [](World& w) { w.CreateGameObject("s")->AddComponent<SceneLocal>(); });
     world.scenes().LoadSceneImmediate("A");
     SceneLocal* a = SceneLocal::Instance();
     ASSERT_NE(a, nullptr);

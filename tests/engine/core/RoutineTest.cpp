@@ -47,10 +47,12 @@ TEST_F(Routines, GameTimeWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsFinish) {
     w->StartCoroutine(w->RealClock());
     EXPECT_EQ(w->log, (std::vector<std::string>{"begin"})) << "runs to its first wait at once";
     Time::timeScale = 0;
-    for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 120; ++i)
+        world.Frame(1.0f / 60.0f);
     EXPECT_EQ(w->log, (std::vector<std::string>{"begin", "real 60"}));
     Time::timeScale = 1;
-    for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Frame(1.0f / 60.0f);
     EXPECT_EQ(w->log.back(), "game 150");
 }
 
@@ -93,7 +95,8 @@ TEST_F(Routines, StopCoroutineAndDelayedCalls) {
     w->CancelInvoke("Retry");
     EXPECT_FALSE(w->IsInvoking("Retry"));
     w->Invoke([&] { calls += 10; }, 0.1f);
-    for (int i = 0; i < 10; ++i) world.Frame(0.02f);
+    for (int i = 0; i < 10; ++i)
+        world.Frame(0.02f);
     EXPECT_EQ(calls, 10);
 }
 

@@ -13,8 +13,10 @@ class Marker : public Behaviour {};
 struct Scenes : ::testing::Test {
     Scenes() {
         Time::Reset();
-        world.scenes().Register("Menu", [](World& w) { w.CreateGameObject("menu")->AddComponent<Marker>(); });
-        world.scenes().Register("Game", [](World& w) { w.CreateGameObject("game")->AddComponent<Marker>(); });
+        world.scenes().Register(
+            "Menu", [](World& w) { w.CreateGameObject("menu")->AddComponent<Marker>(); });
+        world.scenes().Register(
+            "Game", [](World& w) { w.CreateGameObject("game")->AddComponent<Marker>(); });
     }
     World world;
 };
@@ -24,7 +26,8 @@ TEST_F(Scenes, AsyncLoadStopsAtNineTenthsUntilActivationIsAllowed) {
     auto op = world.scenes().LoadSceneAsync("Game");
     op->allowSceneActivation = false;
     EXPECT_FLOAT_EQ(op->progress, 0.0f);
-    for (int i = 0; i < 5; ++i) world.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 5; ++i)
+        world.Frame(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
     EXPECT_FALSE(op->isDone);
     EXPECT_EQ(world.activeScene().name(), "Menu");
@@ -86,7 +89,8 @@ TEST_F(Scenes, TemplatesWakeAfterTheirTuningValuesAreSet) {
     auto* p = made->GetComponent<Probe>();
     EXPECT_FLOAT_EQ(p->seenInAwake, 7);
     EXPECT_TRUE(p->activeInAwake);
-    EXPECT_FLOAT_EQ(made->transform().GetChild(0)->gameObject().GetComponent<Probe>()->seenInAwake, 3);
+    EXPECT_FLOAT_EQ(made->transform().GetChild(0)->gameObject().GetComponent<Probe>()->seenInAwake,
+                    3);
     EXPECT_EQ(made->sourceTemplate(), &t);
     EXPECT_EQ(Template::Find("Probe"), &t);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Process-wide facts and hooks about the device the game runs on.
+class Platform {
+public:
+    // The application identifier used for store links ("id=" of the app-details page).
+    static const std::string& ApplicationIdentifier();
+    static void SetApplicationIdentifier(std::string id);
+
+    // Opens a link with the system's handler. Headless runs and tests install a hook instead,
+    // so nothing leaves the process; every opened link is also remembered (OpenedUrls).
+    static void OpenURL(std::string_view url);
+    static void SetOpenUrlHook(std::function<void(std::string_view)> hook);
+    static const std::vector<std::string>& OpenedUrls();
+
+    // The folder for saves and logs: MQ_USER_DATA if set, else the configured folder, else the
+    // platform's per-user data folder. Created on first use.
+    static std::filesystem::path UserDataFolder();
+    static void SetUserDataFolder(std::filesystem::path folder);
+
+    // The folder holding the game's assets: beside the executable when packaged, otherwise the
+    // source tree's (MQ_ASSETS overrides both).
+    static std::filesystem::path AssetFolder();
+    static std::filesystem::path Asset(std::string_view relative) {
+        return AssetFolder() / relative;
+    }
+};
+
+}  // namespace engine
