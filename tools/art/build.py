@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atlas  # noqa: E402
 import contact  # noqa: E402
 import rig  # noqa: E402
+import tilesets  # noqa: E402
 from source import SpriteSource, load_palettes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -23,8 +24,11 @@ SPRITES = os.path.join(ROOT, "assets", "sprites")
 ATLASES = ("player", "enemies", "items", "effects")
 
 
-def load_sources():
-    palettes = load_palettes(os.path.join(SRC, "sprites", "palettes.txt"))
+def load_palettes_file():
+    return load_palettes(os.path.join(SRC, "sprites", "palettes.txt"))
+
+
+def load_sources(palettes):
     return {name: SpriteSource(os.path.join(SRC, "sprites", name + ".txt"), palettes)
             for name in ATLASES if os.path.exists(os.path.join(SRC, "sprites", name + ".txt"))}
 
@@ -63,21 +67,51 @@ def player_section(sheet, src, source_rig, skins):
         sheet.section(f"player skin {skin}", items)
 
 
-def build_contact(sources, source_rig):
+def build_contact(sources, source_rig, sheets, ids):
     sheet = contact.Sheet()
+    names = dict(ids["terrain"])
+    names.update(ids["objects"])
+    for name, (src, image) in sheets.items():
+        cells = [(image.crop(((n - 1) % 12) * 56, ((n - 1) // 12) * 56, 56, 56), f"{n} {names[str(n)]}")
+                 for n in range(1, 85)]
+        sheet.section(f"tileset {name}", [(image, name + ".png")] + cells)
     player_section(sheet, sources["player"], source_rig, 6)
     for name, src in sources.items():
         sheet.section(f"atlas {name}", [(f.image, f.name) for f in src.frames()])
     sheet.render(os.path.join(ROOT, "assets", "contact", "sprites.png"))
 
 
+def player_icon(sources, source_rig):
+    src = sources["player"]
+
+    def art_of(name):
+        return src.outlined_art(name), [float(v) for v in src.keys_of(name)["pivot"].split(",")]
+    return rig.assemble(art_of, 0, "normal", source_rig, "stand", 3)
+
+
+def build_tilesets(sources, source_rig, palettes):
+    out_dir = os.path.join(ROOT, "assets", "tilesets")
+    with open(os.path.join(out_dir, "tile_ids.json"), encoding="utf-8") as f:
+        ids = json.load(f)
+    with open(os.path.join(SRC, "tilesets", "seams.json"), encoding="utf-8") as f:
+        seams = json.load(f)
+    sheets = {}
+    for name, music in (("overworld", "overworld"), ("underground", "underground")):
+        src = SpriteSource(os.path.join(SRC, "tilesets", name + ".txt"), palettes)
+        sheets[name] = (src, tilesets.build(name, src, ids, sources, player_icon(sources, source_rig),
+                                            seams, out_dir, music))
+    return sheets, ids
+
+
 def main():
     os.makedirs(SPRITES, exist_ok=True)
     os.makedirs(os.path.join(ROOT, "assets", "contact"), exist_ok=True)
-    sources = load_sources()
+    palettes = load_palettes_file()
+    sources = load_sources(palettes)
     build_atlases(sources)
     source_rig = build_rig(sources)
-    build_contact(sources, source_rig)
+    sheets, ids = build_tilesets(sources, source_rig, palettes)
+    build_contact(sources, source_rig, sheets, ids)
     print("art: built", ", ".join(sorted(sources)))
 
 

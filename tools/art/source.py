@@ -8,7 +8,9 @@ Format (one directive per unindented line; indented lines belong to the directiv
     palette NAME [extends OTHER]  then indented "c RRGGBB[AA]" lines ('.' is always transparent)
     sprite NAME [key=value ...]   then indented grid rows, one character per pixel
     variant NAME of SRC [...]     SRC's grid again, with palette=, flip=x|y, rot=90|180|270
-    compose NAME size=W,H [...]   then indented "SRC X Y [flipx] [flipy] [alpha=A]" layers
+    compose NAME size=W,H [...]   then indented "SRC X Y [flipx] [flipy] [alpha=A]" layers;
+                                  mask=SPRITE keeps only the pixels that sprite covers
+    include FILE                  reads another source file's directives here
     anim NAME fps=N [once] frames=A,B,C
 
 Sprite keys: palette=, pivot=X,Y (0..1, bottom-left origin), outline=none|RRGGBB, border=L,T,R,B
@@ -78,7 +80,12 @@ class SpriteSource:
 
     def _directive(self, tokens, body):
         kind, args = tokens[0], tokens[1:]
-        if kind == "scale":
+        if kind == "include":
+            here = os.path.dirname(self.path)
+            saved, self.path = self.path, os.path.join(here, args[0])
+            self._parse()
+            self.path = saved
+        elif kind == "scale":
             self.scale = int(args[0])
         elif kind == "pad":
             self.pad = int(args[0])
@@ -184,6 +191,9 @@ class SpriteSource:
             if "outlined" in flags and self.outline:
                 src = src.outlined(self.outline)
             img.paste(src, int(parts[1]), int(parts[2]), float(lk.get("alpha", 1)))
+        if "mask" in keys:
+            mask = self.art(keys["mask"])
+            img.px = [c if mask.get(i % w, i // w)[3] else CLEAR for i, c in enumerate(img.px)]
         return img
 
     def outlined_art(self, name):
