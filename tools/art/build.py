@@ -13,15 +13,18 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import atlas  # noqa: E402
+import backgrounds  # noqa: E402
 import contact  # noqa: E402
 import rig  # noqa: E402
 import tilesets  # noqa: E402
+import ui  # noqa: E402
 from source import SpriteSource, load_palettes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SRC = os.path.join(ROOT, "assets", "src")
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 ATLASES = ("player", "enemies", "items", "effects")
+SKINS = 6
 
 
 def load_palettes_file():
@@ -67,8 +70,19 @@ def player_section(sheet, src, source_rig, skins):
         sheet.section(f"player skin {skin}", items)
 
 
-def build_contact(sources, source_rig, sheets, ids):
+def build_ui_contact(frames):
+    sheet = contact.Sheet(width=1600)
+    groups = {}
+    for f in frames:
+        groups.setdefault(f.name.split("_")[0], []).append((f.image, f.name))
+    for group, items in groups.items():
+        sheet.section(f"ui {group}", items)
+    sheet.render(os.path.join(ROOT, "assets", "contact", "ui.png"))
+
+
+def build_contact(sources, source_rig, sheets, ids, bgs):
     sheet = contact.Sheet()
+    sheet.section("backgrounds (half size)", [(img.shrunk(2), name) for name, img in bgs.items()])
     names = dict(ids["terrain"])
     names.update(ids["objects"])
     for name, (src, image) in sheets.items():
@@ -103,15 +117,87 @@ def build_tilesets(sources, source_rig, palettes):
     return sheets, ids
 
 
+def build_backgrounds():
+    with open(os.path.join(SRC, "tilesets", "backgrounds.json"), encoding="utf-8") as f:
+        specs = json.load(f)
+    images = {}
+    for tileset in ("overworld", "underground"):
+        for layer in ("bg1", "bg2"):
+            img = backgrounds.draw(specs[tileset][layer])
+            img.save(os.path.join(ROOT, "assets", "tilesets", f"{tileset}_{layer}.png"))
+            images[f"{tileset}_{layer}"] = img
+    return images
+
+
+WEAPONS = (("ball", "bullet_ball"), ("fire", "bullet_fire_0"), ("boomerang", "bullet_boomerang"),
+           ("ball", "bullet_ice"), ("fire", "bullet_venom_0"), ("boomerang", "bullet_star"))
+
+
+def build_ui(sources, palettes):
+    with open(os.path.join(SRC, "ui", "ui.json"), encoding="utf-8") as f:
+        spec = json.load(f)
+    icons = SpriteSource(os.path.join(SRC, "ui", "icons.txt"), palettes)
+    heads = [(f"icon_head_{n}", sources["player"].outlined_art(f"skin{n}_normal_head"))
+             for n in range(SKINS)]
+    bullets = [(f"icon_bullet_{n}", sources["items"].outlined_art(frame))
+               for n, (_, frame) in enumerate(WEAPONS)]
+    frames = ui.frames(spec, icons, heads, bullets)
+    out = os.path.join(ROOT, "assets", "ui")
+    os.makedirs(out, exist_ok=True)
+    doc = atlas.write_atlas("ui", frames, icons.anims, os.path.join(out, "ui.png"),
+                            os.path.join(out, "ui.json"))
+    return frames, doc
+
+
+def _references(node):
+    if isinstance(node, str):
+        yield node
+    elif isinstance(node, list):
+        for v in node:
+            yield from _references(v)
+    elif isinstance(node, dict):
+        for k, v in node.items():
+            if not k.startswith("_") and k not in ("frameName", "roundFrameName"):
+                yield from _references(v)
+
+
+def build_catalogue(docs):
+    """Checks every reference of the hand-written catalogue against what was built, then writes
+    it with the full list of frames and animations of each atlas."""
+    with open(os.path.join(SRC, "catalogue.json"), encoding="utf-8") as f:
+        cat = json.load(f)
+    missing = []
+    for ref in _references(cat):
+        if ref.startswith("assets/"):
+            if not os.path.exists(os.path.join(ROOT, ref)):
+                missing.append(ref)
+        elif "/" in ref:
+            atlas_name, name = ref.split("/", 1)
+            doc = docs.get(atlas_name)
+            if doc is None or (name not in doc["frames"] and name not in doc["animations"]):
+                missing.append(ref)
+    if missing:
+        raise SystemExit("catalogue names what was not built:\n  " + "\n  ".join(missing))
+    cat["frames"] = {n: sorted(d["frames"]) for n, d in docs.items()}
+    cat["animations"] = {n: sorted(d["animations"]) for n, d in docs.items()}
+    with open(os.path.join(ROOT, "assets", "catalogue.json"), "w", encoding="utf-8") as f:
+        json.dump(cat, f, indent=1)
+        f.write("\n")
+
+
 def main():
     os.makedirs(SPRITES, exist_ok=True)
     os.makedirs(os.path.join(ROOT, "assets", "contact"), exist_ok=True)
     palettes = load_palettes_file()
     sources = load_sources(palettes)
-    build_atlases(sources)
+    docs = build_atlases(sources)
     source_rig = build_rig(sources)
     sheets, ids = build_tilesets(sources, source_rig, palettes)
-    build_contact(sources, source_rig, sheets, ids)
+    bgs = build_backgrounds()
+    ui_frames, docs["ui"] = build_ui(sources, palettes)
+    build_ui_contact(ui_frames)
+    build_catalogue(docs)
+    build_contact(sources, source_rig, sheets, ids, bgs)
     print("art: built", ", ".join(sorted(sources)))
 
 
