@@ -1,0 +1,204 @@
+#include "engine/render/Display.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+
+namespace engine {
+namespace {
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
+    std::unique_ptr<Display> display(new Display());
+    int w = std::max(config.width, 1), h = std::max(config.height, 1);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (config.headless) {
+        if (!display->CreateOffscreen(w, h)) return nullptr;
+        return display;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    display->ownsVideo_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    display->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!display->window_) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    display->fullscreen_ = config.fullscreen;
+    Uint32 rflags = config.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (config.vsync && !config.softwareRenderer) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    display->renderer_ = SDL_CreateRenderer(display->window_, -1, rflags);
+    if (!display->renderer_ && !config.softwareRenderer)
+        display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!display->renderer_) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    display->SyncScreenSize();
+    return display;
+}
+
+Display::~Display() {
+    DestroyRenderer();
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Display::CreateOffscreen(int width, int height) {
+    DestroyRenderer();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error(std::string("Cannot create the offscreen display: ") + SDL_GetError());
+        return false;
+    }
+    SyncScreenSize();
+    return true;
+}
+
+void Display::DestroyRenderer() {
+    if (renderer_) {
+        Texture::ReleaseUploads(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+void Display::SyncScreenSize() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        Screen::width = w;
+        Screen::height = h;
+    }
+}
+
+bool Display::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SyncScreenSize();
+        return true;
+    }
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        SDL_Keycode key = event.key.keysym.sym;
+        bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && key == SDLK_RETURN)) {
+            SetFullscreen(!fullscreen_);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+    SyncScreenSize();
+}
+
+SDL_Point Display::WindowSize() const {
+    SDL_Point size{Screen::width, Screen::height};
+    if (window_) SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Display::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (window_) {
+        SDL_SetWindowSize(window_, width, height);
+        SyncScreenSize();
+    } else {
+        CreateOffscreen(width, height);
+    }
+}
+
+void Display::RenderFrame(World& world) {
+    DrawWorld(world);
+    SDL_RenderPresent(renderer_);
+}
+
+void Display::DrawWorld(World& world) {
+    if (!renderer_) return;
+    SyncScreenSize();
+    auto& registry = world.System<RenderRegistry>();
+    cameras_.assign(registry.cameras().begin(), registry.cameras().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    Color clear = cameras_.empty() ? Color::Black() : cameras_.front()->backgroundColor;
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    lastDrawCount_ = 0;
+    for (const Camera* camera : cameras_)
+        DrawCamera(world, *camera);
+    Painter painter(renderer_, Screen::width, Screen::height);
+    registry.DrawOverlays(painter);
+}
+
+void Display::DrawCamera(World& world, const Camera& camera) {
+    View view;
+    Vec3 p = camera.transform().position();
+    view.center = {p.x, p.y};
+    view.width = static_cast<float>(Screen::width);
+    view.height = static_cast<float>(Screen::height);
+    view.pixelsPerUnit = camera.PixelsPerUnit();
+    list_.Clear();
+    for (const Renderer* r : world.System<RenderRegistry>().renderers())
+        r->Collect(view, list_);
+    list_.Sort();
+    Painter painter(renderer_, Screen::width, Screen::height);
+    list_.Submit(painter);
+    lastDrawCount_ += list_.size();
+}
+
+SDL_Surface* Display::Capture(World& world) {
+    if (!renderer_) return nullptr;
+    DrawWorld(world);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        Log::Error(std::string("Screenshot: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                             shot->pitch) != 0) {
+        Log::Error(std::string("Screenshot: cannot read the frame: ") + SDL_GetError());
+        SDL_FreeSurface(shot);
+        return nullptr;
+    }
+    return shot;
+}
+
+bool Display::SaveScreenshot(World& world, const std::string& path) {
+    SDL_Surface* shot = Capture(world);
+    if (!shot) return false;
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

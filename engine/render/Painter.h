@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Draws textured and filled rectangles in screen pixels on one SDL renderer. Everything the
+// display shows (world sprites, backgrounds, UI) goes through here.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, int width, int height)
+        : renderer_(renderer), width_(width), height_(height) {}
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // `src` in texture pixels; `angle` in degrees clockwise on screen about `dst`'s point
+    // `center` (relative to dst's top-left).
+    void Draw(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color color,
+              double angle = 0, SDL_FPoint center = {0, 0}, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // The whole sprite stretched over dst; nine-sliced when `sliced` and the sprite has a border
+    // (corners keep their size times `borderScale`).
+    void DrawSprite(const Sprite& sprite, const SDL_FRect& dst, Color color, bool sliced = false,
+                    float borderScale = 1);
+    void FillRect(const SDL_FRect& dst, Color color);
+    // Skips drawing outside this rectangle until cleared (null).
+    void SetClip(const SDL_Rect* clip);
+
+private:
+    void DrawSliced(const Sprite& sprite, const SDL_FRect& dst, Color color, float borderScale);
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+};
+
+}  // namespace engine

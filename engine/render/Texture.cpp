@@ -1,0 +1,80 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// Every live texture, so a renderer going away can take its uploads with it.
+std::vector<Texture*>& LiveTextures() {
+    static auto* live = new std::vector<Texture*>();  // outlives every static texture
+    return *live;
+}
+uint64_t gNextSerial = 1;
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
+    LiveTextures().push_back(this);
+    serial_ = gNextSerial++;
+    if (!surface) return;
+    surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!surface_) {
+        Log::Error("Texture " + name_ + ": " + SDL_GetError());
+        return;
+    }
+    width_ = surface_->w;
+    height_ = surface_->h;
+}
+
+Texture::~Texture() {
+    std::erase(LiveTextures(), this);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        Log::Error("Cannot read image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(surface, path);
+    if (!texture->surface()) return nullptr;
+    return texture;
+}
+
+SDL_Texture* Texture::For(SDL_Renderer* renderer) {
+    if (owner_ == renderer && texture_) return texture_;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_ = renderer;
+    if (!renderer || !surface_) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!texture_) {
+        Log::Error("Cannot upload texture " + name_ + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    return texture_;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Texture::ReleaseUploads(SDL_Renderer* renderer) {
+    for (Texture* texture : LiveTextures()) {
+        if (texture->owner_ != renderer) continue;
+        if (texture->texture_) SDL_DestroyTexture(texture->texture_);
+        texture->texture_ = nullptr;
+        texture->owner_ = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+// Pixels kept in memory as a surface, uploaded to a renderer on first draw. Loading needs no
+// window, so atlases can be read before the display exists (and by tests that never draw).
+class Texture {
+public:
+    // Takes ownership of the surface (converted to RGBA32).
+    explicit Texture(SDL_Surface* surface, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A PNG (or any format SDL_image reads); null with a logged error when unreadable.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    uint64_t serial() const { return serial_; }  // creation order; sorts draws into batches
+    SDL_Surface* surface() const { return surface_; }
+    // The uploaded texture for this renderer; uploads (once) when the renderer changed.
+    SDL_Texture* For(SDL_Renderer* renderer);
+    // Frees every upload made for `renderer`; the display calls it before destroying one.
+    static void ReleaseUploads(SDL_Renderer* renderer);
+    // Whether texture coordinates wrap (repeating backgrounds); drawing handles the wrap.
+    bool repeat = false;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::string name_;
+    uint64_t serial_ = 0;
+};
+
+}  // namespace engine

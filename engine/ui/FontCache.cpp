@@ -1,0 +1,80 @@
+#include "engine/ui/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+FontCache& FontCache::Instance() {
+    static auto* cache = new FontCache();  // lives to the end: text textures may outlive scenes
+    return *cache;
+}
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+}
+
+std::string FontCache::DefaultFontPath() {
+    static const std::string path = [] {
+        std::error_code ec;
+        std::filesystem::path folder = std::filesystem::path(MQ_ASSET_DIR) / "fonts";
+        std::string found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.path().extension() == ".ttf" &&
+                (found.empty() || entry.path().string() < found))
+                found = entry.path().string();
+        return found.empty() ? std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+                             : found;
+    }();
+    return path;
+}
+
+TTF_Font* FontCache::Font(const std::string& path, int size) {
+    if (!ready_) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("Cannot start font rendering: ") + TTF_GetError());
+            return nullptr;
+        }
+        ready_ = true;
+    }
+    auto key = std::make_pair(path, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (failed_.count(path)) return nullptr;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font) {
+        Log::Error("Cannot open font " + path + ": " + TTF_GetError());
+        failed_[path] = true;
+        return nullptr;
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+std::shared_ptr<Texture> FontCache::Render(const std::string& fontPath, int pixelSize,
+                                           const std::string& text) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    Key key{fontPath, pixelSize, text};
+    if (auto it = strings_.find(key); it != strings_.end()) {
+        ages_.splice(ages_.begin(), ages_, it->second.age);
+        return it->second.texture;
+    }
+    TTF_Font* font = Font(fontPath, pixelSize);
+    if (!font) return nullptr;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!surface) return nullptr;
+    auto texture = std::make_shared<Texture>(surface, text);
+    if (strings_.size() >= kCapacity) {
+        strings_.erase(ages_.back());
+        ages_.pop_back();
+    }
+    ages_.push_front(key);
+    strings_.emplace(key, Entry{texture, ages_.begin()});
+    return texture;
+}
+
+}  // namespace engine

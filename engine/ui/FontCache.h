@@ -1,0 +1,48 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/render/Texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Opened fonts and rendered strings, shared by every Text. A string is rendered once per font
+// and pixel size (white, so colour comes from the draw) and kept until the cache is full, when
+// the least recently used strings go.
+class FontCache {
+public:
+    static FontCache& Instance();
+    ~FontCache();
+
+    // The font of the game: the first .ttf in the asset fonts folder, else DejaVu Sans.
+    static std::string DefaultFontPath();
+
+    // Null (logged once per font) when the font cannot be opened or the text is empty.
+    std::shared_ptr<Texture> Render(const std::string& fontPath, int pixelSize,
+                                    const std::string& text);
+    size_t cachedStrings() const { return strings_.size(); }
+    static constexpr size_t kCapacity = 512;
+
+private:
+    FontCache() = default;
+    TTF_Font* Font(const std::string& path, int size);
+
+    using Key = std::tuple<std::string, int, std::string>;
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        std::list<Key>::iterator age;
+    };
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, bool> failed_;
+    std::map<Key, Entry> strings_;
+    std::list<Key> ages_;  // most recent first
+    bool ready_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic;
+
+// A control that pointers press: buttons and toggles. The UI system sends the pointer events;
+// the control shows a pressed look on its target graphic while any pointer holds it.
+class Selectable : public Behaviour {
+public:
+    bool interactable = true;
+    Graphic* targetGraphic = nullptr;  // tinted by state; null: the object's own Graphic
+    Color normalColor{1, 1, 1, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    // Interactable, enabled, active, and no canvas group above says otherwise.
+    bool IsInteractable() const;
+    bool isPressed() const { return holders_ > 0; }
+
+    // From the UI system: a pointer went down on the control, came up (anywhere), or came up
+    // over it after going down on it (a click). A hidden or disabled control is released
+    // without a click.
+    void PointerDown();
+    void PointerUp(bool click);
+
+protected:
+    virtual void OnPress() {}
+    virtual void OnRelease() {}
+    virtual void OnClick() {}
+    void Awake() override;
+    void OnDisable() override;
+    void Update() override;  // keeps the look current (also at time scale 0)
+
+private:
+    void RefreshLook();
+    int holders_ = 0;  // pointers holding the control now
+};
+
+}  // namespace engine

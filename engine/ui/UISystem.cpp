@@ -1,0 +1,167 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+UISystem::UISystem(World& world) : world_(world) {
+    entries_.reserve(256);
+    holds_.reserve(8);
+    // The registry outlives no frame of ours, so the overlay is never removed.
+    world.System<RenderRegistry>().AddOverlay(0, [this](Painter& painter) { Draw(painter); });
+}
+
+void UISystem::Add(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.push_back(canvas);
+}
+
+void UISystem::Remove(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+}
+
+void UISystem::OnFrameStart() {
+    HandlePointers(Input::Pointers());
+}
+
+void UISystem::Layout(int screenWidth, int screenHeight) {
+    entries_.clear();
+    sorted_.assign(canvases_.begin(), canvases_.end());
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* canvas : sorted_) {
+        // A canvas inside another canvas is part of that one's tree.
+        Transform* up = canvas->transform().parent();
+        bool nested = false;
+        for (; up && !nested; up = up->parent())
+            nested = up->gameObject().GetComponent<Canvas>() != nullptr;
+        if (nested) continue;
+        float s = canvas->ScaleFactor(screenWidth, screenHeight);
+        Vec2 size = canvas->Size(screenWidth, screenHeight);
+        UIRect root{0, 0, size.x, size.y};
+        for (Transform* child : canvas->transform().children())
+            Walk(*child, root, {1, 1}, 1, true, s, screenHeight);
+    }
+}
+
+void UISystem::Walk(Transform& node, const UIRect& parent, Vec2 scale, float alpha, bool blocks,
+                    float canvasScale, int screenHeight) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return;
+    UIRect rect = parent;
+    if (auto* rt = object.GetComponent<RectTransform>()) {
+        rect = rt->Layout(parent, scale);
+        rt->SetLaidOut(rect);
+    }
+    if (auto* group = object.GetComponent<CanvasGroup>()) {
+        alpha *= group->alpha;
+        blocks = blocks && group->blocksRaycasts;
+    }
+    if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
+        UIDrawArea area{rect.x * canvasScale, screenHeight - (rect.y + rect.height) * canvasScale,
+                        rect.width * canvasScale, rect.height * canvasScale, canvasScale};
+        entries_.push_back({graphic, area, alpha, blocks && graphic->raycastTarget});
+    }
+    for (Transform* child : node.children())
+        Walk(*child, rect, scale, alpha, blocks, canvasScale, screenHeight);
+}
+
+void UISystem::Draw(Painter& painter) {
+    Layout(painter.width(), painter.height());
+    for (const Entry& e : entries_)
+        e.graphic->Draw(painter, e.area, e.alpha);
+}
+
+Graphic* UISystem::Raycast(Vec2 p) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        const UIDrawArea& a = it->area;
+        if (it->blocks && p.x >= a.x && p.x < a.x + a.width && p.y >= a.y && p.y < a.y + a.height)
+            return it->graphic;
+    }
+    return nullptr;
+}
+
+Selectable* UISystem::ControlOf(Graphic* graphic) {
+    for (Transform* t = &graphic->transform(); t; t = t->parent()) {
+        if (auto* control = t->gameObject().GetComponent<Selectable>()) return control;
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+void UISystem::HandlePointers(const std::vector<Pointer>& pointers) {
+    Layout(Screen::width, Screen::height);
+    ReleaseLost(pointers);
+    for (const Pointer& pointer : pointers) {
+        // Callbacks may show or hide panels: later pointers see the changed layout.
+        if (pointer.pressed() && Press(pointer)) Layout(Screen::width, Screen::height);
+        if (pointer.released() && Release(pointer)) Layout(Screen::width, Screen::height);
+    }
+}
+
+// Controls hidden or switched off while held, and pointers that vanished without coming up,
+// let go now (without a click), so nothing stays held forever.
+void UISystem::ReleaseLost(const std::vector<Pointer>& pointers) {
+    for (size_t i = 0; i < holds_.size();) {
+        Hold& hold = holds_[i];
+        Selectable* control = hold.control.Get();
+        bool present = std::any_of(pointers.begin(), pointers.end(),
+                                   [&](const Pointer& p) { return p.id == hold.pointer; });
+        if (control && present && control->IsInteractable()) {
+            ++i;
+            continue;
+        }
+        holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (control) control->PointerUp(false);
+    }
+}
+
+bool UISystem::Press(const Pointer& pointer) {
+    Graphic* hit = Raycast(pointer.position);
+    if (!hit) {
+        WorldTap(pointer.position);
+        return true;
+    }
+    Selectable* control = ControlOf(hit);
+    if (!control || !control->IsInteractable()) return false;  // taken by nothing that acts
+    holds_.push_back({pointer.id, control});
+    control->PointerDown();
+    return true;
+}
+
+bool UISystem::Release(const Pointer& pointer) {
+    for (size_t i = 0; i < holds_.size(); ++i) {
+        if (holds_[i].pointer != pointer.id) continue;
+        Selectable* control = holds_[i].control.Get();
+        holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!control) return false;
+        Graphic* over = Raycast(pointer.position);
+        control->PointerUp(over && ControlOf(over) == control);
+        return true;
+    }
+    return false;
+}
+
+void UISystem::WorldTap(Vec2 screenPixel) {
+    Camera* camera = Camera::main();
+    if (!camera || !tapTarget) return;
+    Vec3 p = camera->ScreenToWorldPoint(screenPixel);
+    GameObject* target = tapTarget({p.x, p.y});
+    if (!target || !target->activeInHierarchy()) return;
+    for (size_t i = 0; i < target->components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(target->components()[i].get())) b->OnMouseDown();
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+// The UI of a world: lays out and draws its canvases and routes pointers to their controls.
+//
+// Pointers are handled in OnFrameStart (the first thing of World::Frame), reading
+// engine::Input::Pointers(), which the application has filled from this frame's events. So click,
+// press and release callbacks run before the frame's Update, and also while the time scale is 0.
+// Drawing is an overlay of the display: Display::RenderFrame draws the canvases after the world.
+//
+// Rules: canvases are stacked by sortingOrder; within a canvas a later sibling is on top of an
+// earlier one and a child on top of its parent. A pointer goes to the topmost graphic under it
+// that is a raycast target; the nearest control at or above that graphic takes it (if it is not
+// interactable, nobody does — it still blocks what is under it). A press that no graphic takes
+// is a world tap: the point goes through the main camera to `tapTarget`, and the object found
+// gets OnMouseDown. Each pointer owns the control it pressed until it comes up (a click when it
+// comes up over that control); a held control that is hidden, disabled or made non-interactable
+// is released at the next frame start, without a click.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+class Canvas;
+class Painter;
+class Selectable;
+class Transform;
+
+class UISystem : public WorldSystem {
+public:
+    explicit UISystem(World& world);
+
+    void OnFrameStart() override;
+    // One frame of pointers (OnFrameStart passes Input::Pointers()).
+    void HandlePointers(const std::vector<Pointer>& pointers);
+    // Topmost raycast-target graphic under a point in window pixels; null when none.
+    Graphic* Raycast(Vec2 screenPixel);
+    void Draw(Painter& painter);
+
+    // Finds the object a world tap at a world point lands on (the physics system's tap query);
+    // unset, world taps reach nothing.
+    std::function<GameObject*(Vec2 worldPoint)> tapTarget;
+
+    // Called by Canvas.
+    void Add(Canvas* canvas);
+    void Remove(Canvas* canvas);
+
+private:
+    struct Entry {
+        Graphic* graphic;
+        UIDrawArea area;
+        float alpha;
+        bool blocks;  // takes pointers (raycast target, no group above turned blocking off)
+    };
+    struct Hold {
+        PointerId pointer;
+        Handle<Selectable> control;
+    };
+
+    void Layout(int screenWidth, int screenHeight);
+    void Walk(Transform& node, const UIRect& parent, Vec2 scale, float alpha, bool blocks,
+              float canvasScale, int screenHeight);
+    // Both return true when they called into the game (a control or a world tap).
+    bool Press(const Pointer& pointer);
+    bool Release(const Pointer& pointer);
+    void ReleaseLost(const std::vector<Pointer>& pointers);
+    void WorldTap(Vec2 screenPixel);
+    static Selectable* ControlOf(Graphic* graphic);
+
+    World& world_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> sorted_;
+    std::vector<Entry> entries_;  // draw order of the last layout
+    std::vector<Hold> holds_;
+};
+
+}  // namespace engine
