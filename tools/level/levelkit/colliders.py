@@ -156,8 +156,6 @@ def polygon_problem(points):
     """None for a polygon Box2D-side triangulation can take, else what is wrong with it."""
     if len(points) < 3:
         return "fewer than 3 points"
-    if abs(area(points)) < 1e-6:
-        return "zero area"
     n = len(points)
     edges = [(points[i], points[(i + 1) % n]) for i in range(n)]
     for i in range(n):
@@ -166,6 +164,8 @@ def polygon_problem(points):
                 continue
             if _segments_cross(edges[i][0], edges[i][1], edges[j][0], edges[j][1]):
                 return "edges %d and %d cross" % (i, j)
+    if abs(area(points)) < 1e-6:
+        return "zero area"
     return None
 
 

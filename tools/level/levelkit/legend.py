@@ -114,12 +114,10 @@ def reverse_table():
     table = {MAP: {}, ITEM: {}, MONSTER: {}}
     for ch, (layer, name, _solid) in TILES.items():
         table[layer].setdefault(ID[name], ch)
-    group_prefixes = {
-        "ground_": "#", "ledge_": "-", "pipe_": "P", "hpipe_": "=", "water_": "~", "lava_": "%",
-        "hill_": "^", "door": "D",
-    }
+    groups = {"ground": "#", "ledge": "-", "pipe": "P", "hpipe": "=", "water": "~", "lava": "%", "hill": "^",
+              "door": "D"}
     for name, tile_id in ID.items():
-        for prefix, ch in group_prefixes.items():
-            if name.startswith(prefix):
+        for group, ch in groups.items():
+            if name == group or name.startswith(group + "_"):
                 table[MAP][tile_id] = ch
     return table

@@ -149,19 +149,20 @@ class Reach:
             e += 1
         x0, x1 = a - span + 1e-3, e + 1 + span - 1e-3
         wall_left = wall_right = False
-        k = math.floor(x + b.width / 2 - 1e-9) + 1
+        # A hundredth of a cell of slack: stretch ends are stored rounded and may touch a wall.
+        k = math.floor(x + b.width / 2 - 0.01) + 1
         while k - b.width / 2 < x1:
             if g.any_solid(k, k, r0, r1):
                 x1, wall_right = k - b.width / 2, True
                 break
             k += 1
-        k = math.ceil(x - b.width / 2 + 1e-9) - 1
+        k = math.ceil(x - b.width / 2 + 0.01) - 1
         while k + 1 + b.width / 2 > x0:
             if g.any_solid(k, k, r0, r1):
                 x0, wall_left = k + 1 + b.width / 2, True
                 break
             k -= 1
-        return Stand(row, round(x0, 3), round(x1, 3), wall_left, wall_right)
+        return Stand(row, math.ceil(x0 * 1000) / 1000, math.floor(x1 * 1000) / 1000, wall_left, wall_right)
 
     # --- flight -------------------------------------------------------------------------------
 
@@ -236,7 +237,7 @@ class Reach:
         # round the lip of a ledge or land on a narrow top.
         for end, d in ((stand.x0, -1), (stand.x1, 1)):
             for i in range(5):
-                x = end - d * i * 0.3
+                x = min(stand.x1, max(stand.x0, end - d * i * 0.3))
                 for k in (6, 14, 26):
                     launches.append((x, y, -b.jump, (0, k, d)))
                     launches.append((x, y, -b.jump, (d, k, 0)))

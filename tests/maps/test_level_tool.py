@@ -1,0 +1,284 @@
+"""The level tool: collider merging, the reach search, the map rules, both directions of
+conversion, and what world 1 must contain."""
+
+import copy
+import glob
+import json
+import os
+import random
+import sys
+import unittest
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(REPO, "tools", "level"))
+
+from levelkit import build, colliders, layout, reach, rules, tiled, totext  # noqa: E402
+from levelkit.ids import ID, MAPS_DIR, SRC_DIR, tileset_for_map  # noqa: E402
+
+FIGURES = reach.load_body_figures()
+
+
+def make(text, name="level9_1"):
+    header = "[level]\nname = %s\ntileset = %s\n\n[map]\n" % (name, "overworld" if tileset_for_map(name) == 0
+                                                              else "underground")
+    return build.build(layout.parse(header + text + "\n", name))
+
+
+def course(middle, ground):
+    """Start on the left, finish on the right, twelve cells of ground at each end; `middle` are
+    the rows over the middle part (its last row stands on the ground) and `ground` the middle
+    part of the two ground rows."""
+    width = len(ground)
+    lines = [""] * (6 - len(middle))
+    for i, row in enumerate(middle):
+        last = i == len(middle) - 1
+        lines.append(("  @" + " " * 9 if last else " " * 12) + row.ljust(width) + ("        F" if last else ""))
+    lines += ["#" * 12 + ground + "#" * 12] * 2
+    return make("\n".join(lines))
+
+
+class CollidersTest(unittest.TestCase):
+    def assert_exact_cover(self, cells, polys):
+        for poly in polys:
+            self.assertIsNone(colliders.polygon_problem(poly), poly)
+        cols = [c for c, _ in cells]
+        rows = [r for _, r in cells]
+        for c in range(min(cols) - 1, max(cols) + 2):
+            for r in range(min(rows) - 1, max(rows) + 2):
+                inside = sum(colliders.contains(p, c + 0.5, r + 0.5) for p in polys)
+                self.assertEqual(inside, int((c, r) in cells), (c, r))
+
+    def test_ring_around_a_room_is_cut_into_simple_polygons(self):
+        ring = {(c, r) for c in range(6) for r in range(5) if c in (0, 5) or r in (0, 4)}
+        polys = colliders.merge(ring)
+        self.assertLessEqual(len(polys), 3)
+        self.assert_exact_cover(ring, polys)
+
+    def test_cells_touching_at_corners_only(self):
+        cells = {(0, 0), (1, 1), (0, 2), (1, 2), (2, 2), (3, 1), (3, 0)}
+        self.assert_exact_cover(cells, colliders.merge(cells))
+
+    def test_random_shapes_stay_simple_and_exact(self):
+        rng = random.Random(7)
+        for _ in range(300):
+            w, h = rng.randint(1, 8), rng.randint(1, 8)
+            cells = {(c, r) for c in range(w) for r in range(h) if rng.random() < 0.55}
+            if cells:
+                self.assert_exact_cover(cells, colliders.merge(cells))
+
+    def test_crossing_and_flat_polygons_are_reported(self):
+        self.assertIn("cross", colliders.polygon_problem([(0, 0), (2, 2), (2, 0), (0, 2)]))
+        self.assertEqual(colliders.polygon_problem([(0, 0), (1, 1), (2, 2)]), "zero area")
+
+
+class ReachTest(unittest.TestCase):
+    def test_gaps_and_steps(self):
+        cases = [
+            # (what, rows over the middle, the middle of the ground, reachable)
+            ("a 4-cell gap", [""], " " * 4, True),
+            ("an 8-cell gap, beyond the margin", [""], " " * 8, False),
+            ("a 3-cell step", ["    XXXX"] * 3, "#" * 8, True),
+            ("a 5-cell step", ["    XXXX"] * 5, "#" * 8, False),
+            ("a pit floored only with bricks", [""], "B" * 12, False),
+            ("a pit crossed on a lift", ["     V"], " " * 11, True),
+        ]
+        for what, middle, ground, ok in cases:
+            with self.subTest(what):
+                found = rules.routes(course(middle, ground), FIGURES)
+                if ok:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertTrue(found and all("no end of the level" in p for p in found), found)
+
+    def test_figures_are_printed_with_and_without_margin(self):
+        lines = reach.describe_figures(FIGURES)
+        self.assertTrue(lines[0].startswith("full:") and lines[1].startswith("with margin:"))
+        self.assertIn("jump height", lines[1])
+
+
+BASE = """\
+                         
+                         
+             ?           
+                         
+  @    g          F      
+#########################
+#########################
+"""
+
+
+class RulesTest(unittest.TestCase):
+    def test_a_good_map_passes(self):
+        level = make(BASE)
+        self.assertEqual(rules.loader(level), [])
+        self.assertEqual(rules.routes(level, FIGURES), [])
+
+    def test_broken_maps_are_reported(self):
+        def item(level, c, r, v):
+            level.layers["Item"][c + r * level.width] = v
+
+        cases = [
+            ("unknown item id", lambda lv: item(lv, 5, 3, 44), "creates nothing"),
+            ("two player starts", lambda lv: item(lv, 5, 4, ID["player_start"]), "exactly one player start"),
+            ("no finish", lambda lv: item(lv, 18, 4, 0), "no finish point"),
+            ("object icon on the Map layer", lambda lv: lv.layers["Map"].__setitem__(3, ID["coin"]),
+             "object icon"),
+            ("flipped tile", lambda lv: lv.layers["Map"].__setitem__(3, 0x80000002), "flipped"),
+            ("self-crossing collider", lambda lv: lv.colliders.append((0, 0, [(0, 0), (56, 56), (56, 0), (0, 56)])),
+             "cross"),
+            ("collider outside the map", lambda lv: lv.colliders.append((0, 0, [(0, 0), (-56, 0), (0, 56)])),
+             "outside"),
+            ("ground without a collider", lambda lv: lv.colliders.pop(), "without a collider"),
+            ("wrong tileset", lambda lv: setattr(lv, "tileset", "underground"), "tileset"),
+        ]
+        for what, damage, message in cases:
+            with self.subTest(what):
+                level = make(BASE)
+                damage(level)
+                found = rules.loader(level)
+                self.assertTrue(any(message in p for p in found), found)
+
+    def test_pipes_and_their_links(self):
+        room = make("""\
+ 1P   @    2==
+ PP        ===
+##############
+##############
+""" + "\n[pipes]\n1 = ra_level9_1\n2 = toi_level9_1 ngang\n", "level9room")
+        self.assertTrue(room.pipes[1].horizontal)
+        level = make(BASE.replace("  @    g", "  @ 1P g")
+                     + "\n[pipes]\n1 = toi_level9room\n")
+        self.assertEqual(rules.links(level, {"level9room": room, "level9_1": level}), [])
+        self.assertEqual(rules.links(level, {"level9_1": level}), ["entry pipe to level9room: there is no such map"])
+        lonely = copy.deepcopy(room)
+        lonely.pipes = lonely.pipes[1:]
+        self.assertIn("no exit pipe", rules.links(level, {"level9room": lonely})[0])
+        swapped = copy.deepcopy(room)
+        swapped.pipes[1].properties.reverse()
+        self.assertTrue(any("must be the last" in p for p in rules.loader(swapped)))
+
+    def test_structure_of_the_document(self):
+        doc = tiled.to_document(make(BASE))
+        path = os.path.join(MAPS_DIR, "level9_1.json")
+        self.assertEqual(rules.structure(doc, path), [])
+        doc["layers"][1]["data"] = doc["layers"][1]["data"][:-1]
+        doc["layers"][2]["visible"] = False
+        doc["tilesets"][0]["firstgid"] = 2
+        found = " | ".join(rules.structure(doc, path))
+        for message in ("exactly width x height", "visible true", "firstgid must be 1"):
+            self.assertIn(message, found)
+
+
+class LayoutTest(unittest.TestCase):
+    def test_errors_name_the_place(self):
+        cases = [
+            ("[map]\nZ?\n", "[level] name"),
+            ("[level]\nname = level9_1\ntileset = overworld\n[map]\n @ K\n##\xa7#\n", "unknown character"),
+            ("[level]\nname = level9_1\ntileset = overworld\n[map]\n 3PP\n####\n", "no line in [pipes]"),
+            ("[level]\nname = level9_1\ntileset = overworld\n[map]\n##\n[pipes]\n1 = level1_2\n", "toi_ or ra_"),
+        ]
+        for text, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(layout.LayoutError) as caught:
+                    build.build(layout.parse(text, "t"))
+                self.assertIn(message, str(caught.exception))
+
+    def test_hint_positions_use_the_cell_centre(self):
+        level = make(BASE + "\n[hints]\n\n\n\n  J\n")
+        self.assertEqual(level.hints, [("jump", 2, 3, "")])
+        # a 7-row map: origin y = (21 - 7) * -0.56 + 6.5
+        self.assertEqual(level.cell_centre(2, 3), (-8.6, round(-1.34 - 3 * 0.56 - 0.28, 4)))
+
+
+def packaged():
+    return sorted(p for p in glob.glob(os.path.join(MAPS_DIR, "*.json")) if not p.endswith(".hints.json"))
+
+
+class BothDirectionsTest(unittest.TestCase):
+    def test_every_packaged_map_survives_a_trip_through_text(self):
+        for path in packaged():
+            with self.subTest(os.path.basename(path)):
+                _doc, level = tiled.load(path)
+                with open(path[:-5] + ".hints.json", encoding="utf-8") as f:
+                    level.hints = [(h["kind"], h["col"], h["row"], h.get("note", "")) for h in json.load(f)["hints"]]
+                text = layout.write(totext.to_layout(level))
+                with open(path, encoding="utf-8") as f:
+                    self.assertEqual(tiled.dumps(build.build(layout.parse(text, path))), f.read())
+
+    def test_sources_and_maps_match(self):
+        sources = {os.path.basename(p)[:-4] for p in glob.glob(os.path.join(SRC_DIR, "*.txt"))}
+        self.assertEqual(sources, {os.path.basename(p)[:-5] for p in packaged()})
+
+
+class WorldOneTest(unittest.TestCase):
+    NUMBERED = ["level1_1", "level1_2", "level1_3", "level1_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for path in packaged():
+            _doc, level = tiled.load(path)
+            cls.maps[level.name] = level
+
+    def used(self, names, layer):
+        return {v for n in names for v in self.maps[n].layers[layer] if v}
+
+    def test_sizes_and_tilesets(self):
+        for name, level in self.maps.items():
+            with self.subTest(name):
+                if "_" in name:
+                    self.assertEqual(level.height, 21)
+                    self.assertTrue(150 <= level.width <= 250, level.width)
+                else:
+                    self.assertLessEqual(level.height, 21)
+                self.assertEqual(level.tileset, ["overworld", "underground"][tileset_for_map(name)])
+
+    def test_world_one_uses_every_block_pickup_and_enemy_of_its_set(self):
+        world = self.NUMBERED + [n for n in self.maps if "_" not in n]
+        items, monsters = self.used(world, "Item"), self.used(world, "Monster")
+        for name in ("brick", "brick_coin", "brick_life", "box_coin", "box_mushroom", "box_bullet", "hidden_life",
+                     "hidden_bullet", "hidden_shield", "coin", "spring", "vertical_platform", "fireball",
+                     "tile_for_enemy"):
+            self.assertIn(ID[name], items, name)
+        for name in ("mushroom_enemy", "plant", "fish", "turtle_walk", "turtle_jump"):
+            self.assertIn(ID[name], monsters, name)
+        self.assertNotIn(ID["dragon"], monsters)
+        self.assertNotIn(ID["gift"], items)
+
+    def test_each_level_ends_as_its_kind_does(self):
+        for name in self.NUMBERED[:3]:
+            level = self.maps[name]
+            self.assertEqual(len(level.cells_with("Item", ID["finish_point"])), 1, name)
+            self.assertEqual(level.cells_with("Item", ID["key"]), [], name)
+        castle = self.maps["level1_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(castle.cells_with("Item", ID["finish_point"]), [])
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+        for name in ("cannon", "fire_chain"):
+            self.assertTrue(castle.cells_with("Item", ID[name]), name)
+
+    def test_a_hidden_room_is_entered_from_1_2_and_left_further_on(self):
+        level = self.maps["level1_2"]
+        entries = [p for p in level.pipes if p.is_entry and "_" not in p.target]
+        self.assertTrue(entries)
+        for p in entries:
+            back = [q for q in level.pipes if not q.is_entry and q.target == p.target]
+            self.assertTrue(back and all(q.x > p.x for q in back), p.target)
+            room = self.maps[p.target]
+            self.assertTrue(any(q.is_entry and q.target == "level1_2" for q in room.pipes))
+
+    def test_hints_sit_in_open_cells(self):
+        for name in self.maps:
+            path = os.path.join(MAPS_DIR, name + ".hints.json")
+            with open(path, encoding="utf-8") as f:
+                entries = json.load(f)["hints"]
+            self.assertTrue(entries, name)
+            grid = reach.Grid(self.maps[name])
+            for h in entries:
+                with self.subTest(name=name, hint=h):
+                    self.assertEqual(grid.at(h["col"], h["row"]), reach.FREE)
+                    self.assertEqual((h["x"], h["y"]), self.maps[name].cell_centre(h["col"], h["row"]))
+
+
+if __name__ == "__main__":
+    unittest.main()
