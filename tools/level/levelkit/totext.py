@@ -20,7 +20,7 @@ def to_layout(level):
     for r in range(h):
         for c in range(w):
             chars = []
-            for layer in (legend.ITEM, legend.MONSTER, legend.MAP):
+            for layer in (legend.MAP, legend.ITEM, legend.MONSTER):
                 v = level.cell(layer, c, r)
                 if v:
                     ch = table[layer].get(v)
