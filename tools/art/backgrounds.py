@@ -86,12 +86,18 @@ def _bush(img, x, ground, light, fill, outline):
 
 
 def _pillar(img, x, ground, light, fill, outline):
-    for y in range(40, ground + 4):
+    """A castle column from the ceiling to the floor, with a capital and a base."""
+    for y in range(0, ground + 4):
         for dx in range(-5, 6):
             c = outline if abs(dx) == 5 else (light if dx < -2 else fill)
             if y % 16 == 0 and abs(dx) < 5:
                 c = outline
             img.set((x + dx) % W, y, c)
+    for top in (8, ground - 6):
+        for y in range(top, top + 5):
+            for dx in range(-8, 9):
+                edge = abs(dx) == 8 or y in (top, top + 4)
+                img.set((x + dx) % W, y, outline if edge else (light if y == top + 1 else fill))
 
 
 def _cloud(img, x, y, size, colours):

@@ -18,7 +18,7 @@ OBJECT_ICONS = {
     "coin": [("items", "coin_0", 4)],
     "turtle_walk": [("enemies", "turtle_walk_0", 3)],
     "finish_point": [("items", "finish_point", 2)],
-    "vertical_platform": [("items", "platform", 1)],
+    "vertical_platform": [("items", "platform", 4)],
     "cannon": [("items", "cannon", 4)],
     "fireball": [("items", "fireball_0", 4)],
     "brick_coin": [("items", "brick", 4), ("items", "coin_0", 2, "corner")],
@@ -54,6 +54,8 @@ def icon(name, sources, player_icon):
         art = sources[atlas].outlined_art(frame).scaled(scale)
         if art.w > CELL or art.h > CELL:
             art = art.crop(*art.bbox())
+        if art.w > CELL:  # long objects (the platform) show their middle
+            art = art.crop((art.w - CELL) // 2, 0, CELL, art.h)
         _place(cell, art, layer[3] if len(layer) > 3 else "bottom")
     return cell
 
