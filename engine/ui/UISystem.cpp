@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderRegistry.h"
@@ -156,12 +157,10 @@ bool UISystem::Release(const Pointer& pointer) {
 
 void UISystem::WorldTap(Vec2 screenPixel) {
     Camera* camera = Camera::main();
-    if (!camera || !tapTarget) return;
+    if (!camera) return;
     Vec3 p = camera->ScreenToWorldPoint(screenPixel);
-    GameObject* target = tapTarget({p.x, p.y});
-    if (!target || !target->activeInHierarchy()) return;
-    for (size_t i = 0; i < target->components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(target->components()[i].get())) b->OnMouseDown();
+    bool taken = worldTap ? worldTap({p.x, p.y}) : Physics2D::SendTap({p.x, p.y});
+    if (taken) ++worldTapsDelivered_;
 }
 
 }  // namespace engine

@@ -11,10 +11,11 @@
 // earlier one and a child on top of its parent. A pointer goes to the topmost graphic under it
 // that is a raycast target; the nearest control at or above that graphic takes it (if it is not
 // interactable, nobody does — it still blocks what is under it). A press that no graphic takes
-// is a world tap: the point goes through the main camera to `tapTarget`, and the object found
-// gets OnMouseDown. Each pointer owns the control it pressed until it comes up (a click when it
-// comes up over that control); a held control that is hidden, disabled or made non-interactable
-// is released at the next frame start, without a click.
+// is a world tap: the point goes through the main camera to the physics tap query
+// (Physics2D::SendTap: the topmost collider that accepts taps gets OnMouseDown). Each pointer owns
+// the control it pressed until it comes up (a click when it comes up over that control); a held
+// control that is hidden, disabled or made non-interactable is released at the next frame start,
+// without a click.
 
 #include <functional>
 #include <vector>
@@ -44,9 +45,11 @@ public:
     Graphic* Raycast(Vec2 screenPixel);
     void Draw(Painter& painter);
 
-    // Finds the object a world tap at a world point lands on (the physics system's tap query);
-    // unset, world taps reach nothing.
-    std::function<GameObject*(Vec2 worldPoint)> tapTarget;
+    // Delivers a world tap at a world point; true when something took it. Physics2D::SendTap
+    // unless replaced.
+    std::function<bool(Vec2 worldPoint)> worldTap;
+    // Taps that reached the world and something took (for diagnostics and tests).
+    int worldTapsDelivered() const { return worldTapsDelivered_; }
 
     // Called by Canvas.
     void Add(Canvas* canvas);
@@ -79,6 +82,7 @@ private:
     std::vector<Canvas*> sorted_;
     std::vector<Entry> entries_;  // draw order of the last layout
     std::vector<Hold> holds_;
+    int worldTapsDelivered_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,166 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/BackgroundRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+Rgb At(SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+std::shared_ptr<Texture> Solid(int w, int h, Rgb c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+    return std::make_shared<Texture>(s);
+}
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kGrey{40, 40, 40};
+
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        display = Display::Create({.width = 320, .height = 180, .headless = true});
+        ASSERT_TRUE(display);
+        GameObject* cam = world.CreateGameObject("Camera");
+        cam->tag = "MainCamera";
+        camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 0.9f;  // 100 px a unit on a 180 px high screen
+        camera->backgroundColor = {40 / 255.0f, 40 / 255.0f, 40 / 255.0f, 1};
+    }
+    SpriteRenderer* Square(Vec3 at, Rgb c, int order = 0, int w = 50, int h = 50) {
+        GameObject* o = world.CreateGameObject("Square");
+        o->transform().SetPosition(at);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->sprite = Sprite::FromTexture(Solid(w, h, c));
+        r->sortingOrder = order;
+        return r;
+    }
+    SDL_Surface* Shot() {
+        SDL_Surface* s = display->Capture(world);
+        shots.push_back(s);
+        return s;
+    }
+    void TearDown() override {
+        for (auto* s : shots)
+            SDL_FreeSurface(s);
+    }
+
+    World world;
+    std::unique_ptr<Display> display;
+    Camera* camera = nullptr;
+    std::vector<SDL_Surface*> shots;
+};
+
+// World (x, y) is pixel (160 + 100x, 90 - 100y) here.
+TEST_F(DisplayTest, OrderThenDepthDecideWhatIsOnTop) {
+    Square({-0.25f, 0, 1}, kRed);            // pixels 110..160
+    Square({0, 0, -5}, kGreen);              // 135..185: nearer, in front of red
+    Square({0.75f, 0, -5}, kRed);            // 210..260
+    Square({1, 0, 10}, kBlue, /*order*/ 1);  // 235..285: a higher order wins over depth
+    SDL_Surface* s = Shot();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(At(s, 120, 90), kRed);
+    EXPECT_EQ(At(s, 150, 90), kGreen);
+    EXPECT_EQ(At(s, 220, 90), kRed);
+    EXPECT_EQ(At(s, 245, 90), kBlue);
+    EXPECT_EQ(At(s, 5, 5), kGrey);
+    EXPECT_EQ(display->lastDrawCount(), 4u);
+}
+
+TEST_F(DisplayTest, PivotMirrorAndRotationPlaceTheSprite) {
+    auto* r = Square({0, 0, 0}, kRed, 0, 100, 20);  // 1 x 0.2 units
+    r->sprite->pivot = {0, 0};                      // bottom-left on the object's position
+    SDL_Surface* s = Shot();
+    EXPECT_EQ(At(s, 205, 85), kRed);  // extends right and up from (160, 90)
+    EXPECT_EQ(At(s, 155, 85), kGrey);
+    r->transform().SetLocalScale({-1, 1, 1});  // mirrored: now extends left
+    s = Shot();
+    EXPECT_EQ(At(s, 115, 85), kRed);
+    EXPECT_EQ(At(s, 205, 85), kGrey);
+    r->transform().SetLocalScale({1, 1, 1});
+    r->transform().SetEulerAngles({0, 0, 90});  // counter-clockwise: now extends up
+    s = Shot();
+    EXPECT_EQ(At(s, 155, 40), kRed);
+    EXPECT_EQ(At(s, 205, 85), kGrey);
+}
+
+TEST_F(DisplayTest, BackgroundOffsetWrapsTheTexture) {
+    GameObject* o = world.CreateGameObject("Background");
+    auto* bg = o->AddComponent<BackgroundRenderer>();
+    SDL_Surface* tex = SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 20, 10}, right{20, 0, 20, 10};
+    SDL_FillRect(tex, &left, SDL_MapRGBA(tex->format, 255, 0, 0, 255));
+    SDL_FillRect(tex, &right, SDL_MapRGBA(tex->format, 0, 0, 255, 255));
+    bg->texture = std::make_shared<Texture>(tex);
+    bg->size = {3.2f, 1.8f};  // the whole screen
+    bg->material.mainTextureOffset = {0.75f, 0};
+    // u runs 0.75 .. 1.75: blue, then (wrapped) red, then blue.
+    SDL_Surface* s = Shot();
+    EXPECT_EQ(At(s, 40, 90), kBlue);
+    EXPECT_EQ(At(s, 120, 90), kRed);
+    EXPECT_EQ(At(s, 260, 90), kBlue);
+    bg->material.mainTextureOffset = {1.2f, 0};  // same as 0.2
+    s = Shot();
+    EXPECT_EQ(At(s, 40, 90), kRed);
+    EXPECT_EQ(At(s, 200, 90), kBlue);
+}
+
+TEST_F(DisplayTest, AnyAspectRatioKeepsWorldUnitsSquare) {
+    Square({0, 0, 0}, kGreen, 0, 100, 100);  // one unit
+    display->Resize(240, 180);               // 4:3
+    EXPECT_EQ(Screen::width, 240);
+    SDL_Surface* s = Shot();
+    ASSERT_EQ(s->w, 240);
+    // Still 100 px a unit in both directions, centred.
+    EXPECT_EQ(At(s, 72, 90), kGreen);
+    EXPECT_EQ(At(s, 168, 90), kGreen);
+    EXPECT_EQ(At(s, 120, 43), kGreen);
+    EXPECT_EQ(At(s, 120, 137), kGreen);
+    EXPECT_EQ(At(s, 65, 90), kGrey);
+    EXPECT_EQ(At(s, 120, 35), kGrey);
+    EXPECT_NEAR(camera->HalfWidth(), 1.2f, 1e-5);
+}
+
+TEST_F(DisplayTest, ScreenshotIsAPngOfTheFrameAndSurvivesANewDisplay) {
+    Square({0, 0, 0}, kBlue);
+    auto path = std::filesystem::temp_directory_path() / "mq_display_shot.png";
+    ASSERT_TRUE(display->SaveScreenshot(world, path.string()));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    shots.push_back(rgba);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(At(rgba, 160, 90), kBlue);
+    EXPECT_EQ(At(rgba, 10, 10), kGrey);
+    std::filesystem::remove(path);
+
+    // Textures uploaded to the old renderer are uploaded again to the new one.
+    display = Display::Create({.width = 320, .height = 180, .headless = true});
+    EXPECT_EQ(At(Shot(), 160, 90), kBlue);
+    EXPECT_FALSE(display->SaveScreenshot(world, "/nonexistent-dir/shot.png"));
+}
+
+}  // namespace
+}  // namespace engine
