@@ -1,0 +1,77 @@
+#include "game/core/GameData.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
+#include "game/core/Context.h"
+#include "game/core/DataManager.h"
+#include "game/core/SettingsKeys.h"
+
+namespace game {
+
+namespace {
+
+// A saved power state the game does not know (a damaged or edited store) starts the player
+// small instead of handing the player code a state it has no tables for.
+PlayerState KnownPlayerState(int stored) {
+    if (stored >= static_cast<int>(PlayerState::NORMAL) &&
+        stored <= static_cast<int>(PlayerState::SPECIAL))
+        return static_cast<PlayerState>(stored);
+    engine::Log::Warning("Saved PlayerState " + std::to_string(stored) +
+                         " is unknown; starting as NORMAL");
+    return PlayerState::NORMAL;
+}
+
+}  // namespace
+
+void GameData::LoadData() {
+    engine::Log::Error("Load Data");
+    coin = DataManager::Coin();
+    life = DataManager::Life();
+    playerState = KnownPlayerState(DataManager::PlayerState());
+    world = DataManager::World();
+    reviveConfig = DataManager::ReviveConfig();
+    if (engine::Settings::GetInt(SettingsKey::hasPlayGame, 0) == 0 && world != "1_1")
+        engine::Settings::SetInt(SettingsKey::hasPlayGame, 1);
+    Context::GetLastTimeClaimed();
+    engine::Log::Error(std::to_string(reviveConfig.size()));
+}
+
+void GameData::SaveData() {
+    DataManager::SetCoin(coin);
+    DataManager::SetLife(life);
+    DataManager::SetWorld(world);
+    DataManager::SetPlayerState(static_cast<int>(playerState));
+}
+
+void GameData::SaveCoin() {
+    DataManager::SetCoin(coin);
+}
+
+void GameData::SaveLife() {
+    DataManager::SetLife(life);
+}
+
+void GameData::SaveCoinAndLife() {
+    DataManager::SetCoin(coin);
+    DataManager::SetLife(life);
+}
+
+void GameData::ResetData() {
+    coin = 0;
+    life = 5;
+    playerState = PlayerState::NORMAL;
+    world = "1_1";
+}
+
+void GameData::ResetSaveData() {
+    DataManager::SetCoin(0);
+    DataManager::SetLife(5);
+    DataManager::SetWorld("1_1");
+    DataManager::SetPlayerState(static_cast<int>(PlayerState::NORMAL));
+    DataManager::SetNumberMushroom(0);
+    DataManager::SetNumberBullet(0);
+}
+
+}  // namespace game
