@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ConvexPiece.h"
+
+namespace engine {
+
+class PhysicsSystem;
+class Rigidbody2D;
+
+// A 2D collider on a GameObject: convex pieces in local space, mapped to the world through the
+// object's transform (size by the absolute world scale, offset mirrored by a negative one,
+// turned by rotation about the view axis). Enabled on an active object it takes part in ray
+// casts, point queries and trigger contacts; disabled or inactive it still reports bounds.
+class Collider2D : public Behaviour {
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    // Trigger contacts need at least one trigger in the pair; rays hit triggers too.
+    bool isTrigger = false;
+    // Taps at a world point reach this collider's object (OnMouseDown) when it is the nearest
+    // tap target to the camera there. Off by default, so scenery never swallows a tap.
+    bool tapTarget = false;
+
+    // World-space box around the collider, from the current transform (also while inactive).
+    // With no geometry: a zero-size box at the object's position.
+    Bounds2 bounds() const;
+    // The marker that groups this collider: the nearest Rigidbody2D on this object or above.
+    Rigidbody2D* attachedRigidbody() const;
+    // True when the world point lies inside or on the edge of the collider.
+    bool OverlapPoint(Vec2 worldPoint) const;
+    // Enabled, on an active object, and not switched off through its Rigidbody2D.
+    bool isLive() const;
+    // Creation order, the order of contact callbacks.
+    uint64_t serial() const { return serial_; }
+
+    // Internal: the Rigidbody2D above changed (added or destroyed).
+    void RefreshGroup();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Replaces the local geometry; subclasses call this when size, offset or paths change.
+    void SetLocalPieces(std::vector<LocalConvex> pieces);
+    // Points whose box is the collider's bounds, in local space (also for a collapsed shape).
+    virtual void LocalOutline(std::vector<Vec2>& out) const = 0;
+
+private:
+    friend class PhysicsSystem;
+    friend class TriggerContacts;
+
+    // World shapes for the current transform; rebuilt lazily, cached by transform version.
+    const std::vector<ConvexPiece>& WorldPieces() const;
+    const Rigidbody2D* FindGroup() const;
+
+    std::vector<LocalConvex> local_;
+    mutable std::vector<ConvexPiece> pieces_;
+    mutable uint64_t builtVersion_ = 0;  // transform version the world pieces were built for
+    PhysicsSystem* system_ = nullptr;    // set from Awake until OnDestroy
+    const Rigidbody2D* group_ = nullptr;
+    uint64_t serial_;
+    uint32_t epoch_ = 0;        // bumped on every activation, so a quick off/on still exits
+    bool inTree_ = false;       // proxies are in the tree
+    bool queuedDirty_ = false;  // in the system's list of colliders to sync
+    size_t activeIndex_ = 0;    // slot in the system's list of colliders in the tree
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// Box2D's tree asserts on a zero-length ray and float maths needs a finite end point.
+constexpr float kLongestRay = 1e4f;
+
+b2Transform Identity() {
+    b2Transform xf;
+    xf.SetIdentity();
+    return xf;
+}
+
+b2Vec2 Centre(const b2AABB& box) {
+    return box.GetCenter();
+}
+
+struct RayQuery {
+    const b2DynamicTree& tree;
+    LayerMask mask;
+    RaycastHit2D best;
+    float bestFraction = 2;
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* piece = static_cast<const ConvexPiece*>(tree.GetUserData(proxyId));
+        Collider2D* c = piece->owner;
+        if (!piece->valid || !mask.Contains(c->gameObject().layer) || !c->isLive()) return -1;
+        static const b2Transform identity = Identity();
+        // Box2D reports no hit for a ray that starts inside (or on the edge of) a polygon.
+        if (piece->shape.TestPoint(identity, input.p1)) {
+            Record(c, 0, {0, 0});
+            return 0;
+        }
+        b2RayCastOutput out;
+        if (!piece->shape.RayCast(&out, input, identity, 0)) return -1;
+        Record(c, out.fraction, {out.normal.x, out.normal.y});
+        return out.fraction;
+    }
+
+    // Equal distances go to the earlier-made collider, so ties never depend on tree layout.
+    void Record(Collider2D* c, float fraction, Vec2 normal) {
+        if (fraction > bestFraction) return;
+        if (fraction == bestFraction && best.collider && best.collider->serial() < c->serial())
+            return;
+        bestFraction = fraction;
+        best.collider = c;
+        best.normal = normal;
+    }
+};
+
+// A ray of no length: only colliders holding the origin count.
+struct OriginQuery {
+    RayQuery& ray;
+    b2Vec2 p;
+    bool QueryCallback(int32 proxyId) {
+        b2RayCastInput input{p, p, 0};
+        ray.RayCastCallback(input, proxyId);
+        return true;
+    }
+};
+
+template <class Accept>
+struct PointQuery {
+    const b2DynamicTree& tree;
+    b2Vec2 point;
+    Accept& accept;
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+
+    bool QueryCallback(int32 proxyId) {
+        const auto* piece = static_cast<const ConvexPiece*>(tree.GetUserData(proxyId));
+        Collider2D* c = piece->owner;
+        if (!piece->valid || !c->isLive() || !accept(*c)) return true;
+        static const b2Transform identity = Identity();
+        if (!piece->shape.TestPoint(identity, point)) return true;
+        float z = c->gameObject().transform().position().z;
+        if (!best || z < bestZ || (z == bestZ && c->serial() < best->serial())) {
+            best = c;
+            bestZ = z;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+    Transform::SetChangeObserver(&PhysicsSystem::OnTransformChanged);
+    live_.reserve(256);
+    dirty_.reserve(256);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (Collider2D* c : live_)
+        c->inTree_ = false;
+}
+
+void PhysicsSystem::OnTransformChanged(Transform& t) {
+    for (const auto& component : t.gameObject().components())
+        if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->system_)
+            c->system_->MarkDirty(*c);
+}
+
+void PhysicsSystem::Register(Collider2D& c) {
+    c.gameObject().transform().SetNotifyChanges(true);
+}
+
+void PhysicsSystem::Activate(Collider2D& c) {
+    if (c.inTree_) return;
+    c.RefreshGroup();
+    c.inTree_ = true;
+    ++c.epoch_;
+    c.activeIndex_ = live_.size();
+    live_.push_back(&c);
+    AddProxies(c);
+}
+
+void PhysicsSystem::Deactivate(Collider2D& c) {
+    if (!c.inTree_) return;
+    RemoveProxies(c);
+    c.inTree_ = false;
+    Collider2D* last = live_.back();
+    live_[c.activeIndex_] = last;
+    last->activeIndex_ = c.activeIndex_;
+    live_.pop_back();
+}
+
+void PhysicsSystem::Unregister(Collider2D& c) {
+    Deactivate(c);
+    if (c.queuedDirty_) {
+        dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());
+        c.queuedDirty_ = false;
+    }
+    contacts_.Forget(c);
+}
+
+void PhysicsSystem::AddProxies(Collider2D& c) {
+    c.WorldPieces();
+    for (ConvexPiece& piece : c.pieces_) {
+        if (!piece.valid || piece.proxy >= 0) continue;
+        piece.proxy = tree_.CreateProxy(piece.aabb, &piece);
+        piece.proxyCentre = Centre(piece.aabb);
+        ++proxyCount_;
+    }
+}
+
+void PhysicsSystem::RemoveProxies(Collider2D& c) {
+    for (ConvexPiece& piece : c.pieces_) {
+        if (piece.proxy < 0) continue;
+        tree_.DestroyProxy(piece.proxy);
+        piece.proxy = -1;
+        --proxyCount_;
+    }
+}
+
+void PhysicsSystem::MarkDirty(Collider2D& c) {
+    if (c.queuedDirty_) return;
+    c.queuedDirty_ = true;
+    dirty_.push_back(&c);
+}
+
+void PhysicsSystem::UpdateProxies(Collider2D& c) {
+    c.RefreshGroup();  // a new parent may bring a new group
+    c.WorldPieces();
+    for (ConvexPiece& piece : c.pieces_) {
+        if (!piece.valid) {
+            if (piece.proxy >= 0) {
+                tree_.DestroyProxy(piece.proxy);
+                piece.proxy = -1;
+                --proxyCount_;
+            }
+            continue;
+        }
+        b2Vec2 centre = Centre(piece.aabb);
+        if (piece.proxy < 0) {
+            piece.proxy = tree_.CreateProxy(piece.aabb, &piece);
+            ++proxyCount_;
+        } else {
+            tree_.MoveProxy(piece.proxy, piece.aabb, centre - piece.proxyCentre);
+        }
+        piece.proxyCentre = centre;
+    }
+}
+
+void PhysicsSystem::SyncTransforms() {
+    for (Collider2D* c : dirty_) {
+        c->queuedDirty_ = false;
+        if (c->inTree_) UpdateProxies(*c);
+    }
+    dirty_.clear();
+}
+
+void PhysicsSystem::OnFixedStep() {
+    SyncTransforms();
+    contacts_.Step(*this);
+}
+
+RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    float len = direction.Length();
+    if (!(len > 1e-9f) || !std::isfinite(len) || !std::isfinite(origin.x) ||
+        !std::isfinite(origin.y) || std::isnan(distance))
+        return {};
+    SyncTransforms();
+    Vec2 dir = direction / len;
+    distance = std::clamp(distance, 0.0f, kLongestRay);
+    RayQuery query{tree_, mask, {}};
+    if (distance > 0) {
+        b2RayCastInput input;
+        input.p1.Set(origin.x, origin.y);
+        input.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
+        input.maxFraction = 1;
+        tree_.RayCast(&query, input);
+    } else {
+        // Only the origin to test: a ray of no length that starts inside still hits.
+        OriginQuery inside{query, {origin.x, origin.y}};
+        b2AABB box{inside.p, inside.p};
+        tree_.Query(&inside, box);
+    }
+    RaycastHit2D hit = query.best;
+    if (!hit.collider) return {};
+    hit.fraction = query.bestFraction;
+    hit.distance = query.bestFraction * distance;
+    hit.point = origin + dir * hit.distance;
+    if (hit.distance == 0) hit.normal = -dir;
+    return hit;
+}
+
+template <class Accept>
+Collider2D* PhysicsSystem::TopmostAt(Vec2 point, Accept&& accept) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
+    SyncTransforms();
+    PointQuery<Accept> query{tree_, {point.x, point.y}, accept};
+    b2AABB box{{point.x, point.y}, {point.x, point.y}};
+    tree_.Query(&query, box);
+    return query.best;
+}
+
+Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, LayerMask mask) {
+    return TopmostAt(point,
+                     [mask](const Collider2D& c) { return mask.Contains(c.gameObject().layer); });
+}
+
+Collider2D* PhysicsSystem::TapTarget(Vec2 point) {
+    return TopmostAt(point, [](const Collider2D& c) { return c.tapTarget; });
+}
+
+bool PhysicsSystem::SendTap(Vec2 point) {
+    Collider2D* target = TapTarget(point);
+    if (!target) return false;
+    GameObject& object = target->gameObject();
+    const auto life = object.lifetime();
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count && life->alive && i < object.components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+            b && b->isActiveAndEnabled())
+            b->OnMouseDown();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace engine {
+
+class Collider2D;
+
+// The 2D collision world of one engine World: every live collider's convex pieces in a Box2D
+// dynamic AABB tree (world units), exact Box2D shape tests, and the trigger pass after each
+// fixed step. Colliders moved by their transforms are synced lazily, before every query and
+// before the trigger pass; a moved collider costs one tree update per piece.
+class PhysicsSystem : public WorldSystem {
+public:
+    explicit PhysicsSystem(World& world);
+    ~PhysicsSystem() override;
+
+    // Nearest hit along `direction` within `distance`, among colliders on layers in `mask`
+    // (triggers included). A ray starting inside or on the edge of a collider hits it at
+    // distance 0; a zero direction hits nothing; a distance of 0 or less only tests the origin.
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    // The collider containing the point that is nearest the camera (smallest z; then the
+    // earliest made), or null.
+    Collider2D* OverlapPoint(Vec2 point, LayerMask mask);
+    // The same among colliders with `tapTarget` set, on any layer.
+    Collider2D* TapTarget(Vec2 point);
+    // Calls OnMouseDown on the active, enabled behaviours of the tap target's object; false
+    // when no tap target is there.
+    bool SendTap(Vec2 point);
+    // Brings every moved collider's proxies up to date (queries do this themselves).
+    void SyncTransforms();
+
+    LayerCollisionMatrix& layerCollision() { return matrix_; }
+    // Proxies in the tree: one per convex piece of every live collider.
+    size_t proxyCount() const { return proxyCount_; }
+
+    void OnFixedStep() override;
+
+    // Collider lifecycle (called by Collider2D).
+    void Register(Collider2D& c);
+    void Activate(Collider2D& c);
+    void Deactivate(Collider2D& c);
+    void Unregister(Collider2D& c);
+    void AddProxies(Collider2D& c);
+    void RemoveProxies(Collider2D& c);
+    void MarkDirty(Collider2D& c);
+
+private:
+    friend class TriggerContacts;
+    static void OnTransformChanged(Transform& t);
+    void UpdateProxies(Collider2D& c);
+    template <class Accept>
+    Collider2D* TopmostAt(Vec2 point, Accept&& accept);
+
+    World& world_;
+    b2DynamicTree tree_;
+    std::vector<Collider2D*> live_;   // colliders with proxies, any order
+    std::vector<Collider2D*> dirty_;  // moved since the last sync
+    size_t proxyCount_ = 0;
+    LayerCollisionMatrix matrix_;
+    TriggerContacts contacts_;
+};
+
+}  // namespace engine

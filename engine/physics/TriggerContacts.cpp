@@ -1,0 +1,189 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+bool TriggerContacts::MayMeet(const Collider2D& a, const Collider2D& b,
+                              const LayerCollisionMatrix& matrix) {
+    if (!a.isTrigger && !b.isTrigger) return false;
+    if (!matrix.Collide(a.gameObject().layer, b.gameObject().layer)) return false;
+    return a.group_ == nullptr || a.group_ != b.group_;
+}
+
+bool TriggerContacts::Touch(const Collider2D& a, const Collider2D& b) {
+    b2Transform identity;
+    identity.SetIdentity();
+    for (const ConvexPiece& pa : a.WorldPieces())
+        for (const ConvexPiece& pb : b.WorldPieces()) {
+            if (!pa.valid || !pb.valid || !b2TestOverlap(pa.aabb, pb.aabb)) continue;
+            if (b2TestOverlap(&pa.shape, 0, &pb.shape, 0, identity, identity)) return true;
+        }
+    return false;
+}
+
+struct TriggerContacts::Query {
+    const PhysicsSystem& system;
+    Collider2D* self;
+    std::vector<Pair>& out;
+
+    bool QueryCallback(int32 proxyId) {
+        auto* piece = static_cast<ConvexPiece*>(system.tree_.GetUserData(proxyId));
+        Collider2D* other = piece->owner;
+        if (other == self || !other->isLive()) return true;
+        // Two triggers find each other twice; keep the find from the earlier-made one.
+        if (other->isTrigger && other->serial_ < self->serial_) return true;
+        if (!MayMeet(*self, *other, system.matrix_)) return true;
+        Collider2D* x = self;
+        Collider2D* y = other;
+        if (x->serial_ > y->serial_) std::swap(x, y);
+        out.push_back({x, y, x->serial_, y->serial_, x->epoch_, y->epoch_});
+        return true;
+    }
+};
+
+void TriggerContacts::Step(PhysicsSystem& system) {
+    FindPairs(system);
+    Diff();
+    current_.swap(next_);
+    for (size_t i = 0; i < events_.size(); ++i)
+        Deliver(events_[i]);
+    events_.clear();
+    EndStalePairs();
+}
+
+void TriggerContacts::FindPairs(PhysicsSystem& system) {
+    candidates_.clear();
+    for (Collider2D* c : system.live_) {
+        if (!c->isTrigger || !c->isLive()) continue;
+        Query query{system, c, candidates_};
+        for (const ConvexPiece& piece : c->pieces_)
+            if (piece.valid && piece.proxy >= 0) system.tree_.Query(&query, piece.aabb);
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+    next_.clear();
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i > 0 && candidates_[i].SameColliders(candidates_[i - 1])) continue;
+        if (Touch(*candidates_[i].a, *candidates_[i].b)) next_.push_back(candidates_[i]);
+    }
+}
+
+void TriggerContacts::Diff() {
+    events_.clear();
+    // Ended pairs first (also a pair whose collider went off and on since: it ends, then
+    // begins again below).
+    size_t i = 0, j = 0;
+    while (i < current_.size()) {
+        if (j < next_.size() && next_[j] < current_[i]) {
+            ++j;
+            continue;
+        }
+        const Pair& old = current_[i];
+        bool kept = j < next_.size() && next_[j].SameColliders(old) && next_[j].ea == old.ea &&
+                    next_[j].eb == old.eb;
+        if (!kept) events_.push_back(MakeEvent(old, Kind::Exit));
+        ++i;
+    }
+    i = 0;
+    for (Pair& now : next_) {
+        while (i < current_.size() && current_[i] < now)
+            ++i;
+        bool kept = i < current_.size() && current_[i].SameColliders(now) &&
+                    current_[i].ea == now.ea && current_[i].eb == now.eb;
+        if (kept) now.told = current_[i].told;
+        events_.push_back(MakeEvent(now, kept ? Kind::Stay : Kind::Enter));
+    }
+}
+
+TriggerContacts::Event TriggerContacts::MakeEvent(const Pair& p, Kind kind) {
+    return {Handle<Collider2D>(p.a), Handle<Collider2D>(p.b), p.sa, p.sb, p.ea, p.eb, p.told, kind};
+}
+
+void TriggerContacts::Deliver(const Event& e) {
+    // A side that never heard Enter (switched off before its turn) hears no Exit either.
+    if (e.kind != Kind::Exit || (e.told & kToldA)) Send(e.a, e.b, e, kToldA);
+    if (e.kind != Kind::Exit || (e.told & kToldB)) Send(e.b, e.a, e, kToldB);
+}
+
+void TriggerContacts::MarkTold(const Event& e, uint8_t side) {
+    Pair key{nullptr, nullptr, e.sa, e.sb, 0, 0, 0};
+    auto it = std::lower_bound(current_.begin(), current_.end(), key);
+    if (it != current_.end() && it->SameColliders(key)) it->told |= side;
+}
+
+bool TriggerContacts::StillTouching(const Event& e) const {
+    const Collider2D* a = e.a.Get();
+    const Collider2D* b = e.b.Get();
+    return a && b && a->isLive() && b->isLive() && a->epoch_ == e.ea && b->epoch_ == e.eb;
+}
+
+void TriggerContacts::Send(const Handle<Collider2D>& self, const Handle<Collider2D>& other,
+                           const Event& e, uint8_t side) {
+    Collider2D* s = self.Get();
+    if (!s || !s->gameObject().activeInHierarchy()) return;
+    if (e.kind != Kind::Exit) {
+        if (!StillTouching(e)) return;
+        MarkTold(e, side);
+    }
+    GameObject& object = s->gameObject();
+    const auto life = object.lifetime();
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count; ++i) {
+        // Each call may switch things off: re-check before the next one.
+        if (!life->alive || !object.activeInHierarchy() || !self.Get() || !other.Get()) return;
+        if (e.kind != Kind::Exit && !StillTouching(e)) return;
+        if (i >= object.components().size()) return;
+        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        if (!b || !b->lifetime()->alive) continue;
+        Collider2D& o = *other.Get();
+        switch (e.kind) {
+            case Kind::Enter:
+                b->OnTriggerEnter2D(o);
+                break;
+            case Kind::Stay:
+                b->OnTriggerStay2D(o);
+                break;
+            case Kind::Exit:
+                b->OnTriggerExit2D(o);
+                break;
+        }
+    }
+}
+
+bool TriggerContacts::Stale(const Pair& p) {
+    return !p.a->isLive() || !p.b->isLive() || p.a->epoch_ != p.ea || p.b->epoch_ != p.eb;
+}
+
+void TriggerContacts::EndStalePairs() {
+    // Callbacks may switch off more colliders, and an Exit may switch off others still, so
+    // look again from the start after each one.
+    for (size_t i = 0; i < current_.size();) {
+        if (!Stale(current_[i])) {
+            ++i;
+            continue;
+        }
+        Event e = MakeEvent(current_[i], Kind::Exit);
+        current_.erase(current_.begin() + static_cast<long>(i));
+        Deliver(e);
+        i = 0;
+    }
+}
+
+void TriggerContacts::Forget(Collider2D& c) {
+    for (size_t i = 0; i < current_.size();) {
+        if (current_[i].a != &c && current_[i].b != &c) {
+            ++i;
+            continue;
+        }
+        Event e = MakeEvent(current_[i], Kind::Exit);
+        current_.erase(current_.begin() + static_cast<long>(i));
+        Deliver(e);
+        i = 0;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Collider2D;
+class LayerCollisionMatrix;
+class PhysicsSystem;
+
+// Trigger contacts between fixed steps: which pairs touch, and the Enter / Stay / Exit messages
+// to the behaviours of both objects. A pair needs at least one trigger, layers the matrix lets
+// meet, and two different Rigidbody2D groups.
+//
+// Messages go to every behaviour (enabled or not) of each side's object while that object is
+// active. Order per step: the Exits of pairs that ended, then Enter or Stay, each by the
+// creation order of the two colliders. A collider that is disabled, deactivated or switched off
+// leaves its pairs at the next step (or, inside a step's callbacks, right after them) with an
+// Exit to each side whose object is still active; one that is destroyed leaves them at once, so
+// no message ever names a freed collider. Turned off and on again between steps still counts as
+// leaving: Exit, then Enter.
+class TriggerContacts {
+public:
+    void Step(PhysicsSystem& system);
+    // The collider is being destroyed: its pairs end now.
+    void Forget(Collider2D& c);
+    size_t count() const { return current_.size(); }
+
+private:
+    enum class Kind { Enter, Stay, Exit };
+    struct Pair {
+        Collider2D* a;
+        Collider2D* b;
+        uint64_t sa, sb;   // serials, a's lower
+        uint32_t ea, eb;   // activation epochs when the pair began
+        uint8_t told = 0;  // kToldA / kToldB: that side has heard Enter, so it hears Exit
+        bool operator<(const Pair& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
+        bool SameColliders(const Pair& o) const { return sa == o.sa && sb == o.sb; }
+    };
+    struct Event {
+        Handle<Collider2D> a, b;
+        uint64_t sa, sb;
+        uint32_t ea, eb;
+        uint8_t told;
+        Kind kind;
+    };
+    static constexpr uint8_t kToldA = 1, kToldB = 2;
+
+    struct Query;
+    static bool MayMeet(const Collider2D& a, const Collider2D& b,
+                        const LayerCollisionMatrix& matrix);
+    static bool Touch(const Collider2D& a, const Collider2D& b);
+    void FindPairs(PhysicsSystem& system);
+    void Diff();
+    void Deliver(const Event& e);
+    void Send(const Handle<Collider2D>& self, const Handle<Collider2D>& other, const Event& e,
+              uint8_t side);
+    void MarkTold(const Event& e, uint8_t side);
+    bool StillTouching(const Event& e) const;
+    void EndStalePairs();
+    static bool Stale(const Pair& p);
+    static Event MakeEvent(const Pair& p, Kind kind);
+
+    std::vector<Pair> current_, next_;
+    std::vector<Event> events_;
+    std::vector<Pair> candidates_;
+};
+
+}  // namespace engine
