@@ -41,6 +41,8 @@ public:
 
     // Real seconds since the last call; a device that keeps its own time follows it.
     virtual void Advance(double seconds) {}
+    // Holds all sound while the application is in the background; voices resume where they were.
+    virtual void SetPaused(bool paused) {}
 };
 
 }  // namespace engine

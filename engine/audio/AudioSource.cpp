@@ -54,9 +54,9 @@ bool AudioSource::isPlaying() const {
 void AudioSource::ApplySettings() {
     if (!system_) return;
     // Labels are usually set right after AddComponent, when the source has already woken.
-    if (std::string name = DisplayName(); name != appliedName_) {
+    if (const std::string& name = DisplayName(); name != appliedName_) {
         appliedName_ = name;
-        system_->device().RenameSource(id_, std::move(name));
+        system_->device().RenameSource(id_, name);
     }
     if (mute == appliedMute_ && volume == appliedVolume_) return;
     appliedMute_ = mute;
@@ -74,7 +74,7 @@ AudioDevice* AudioSource::PlayableDevice(const char* action) {
     return &system_->device();
 }
 
-std::string AudioSource::DisplayName() const {
+const std::string& AudioSource::DisplayName() const {
     return label.empty() ? gameObject().name() : label;
 }
 

@@ -53,7 +53,7 @@ protected:
 private:
     // The device, or null (with a warning naming `action`) when this source cannot play now.
     AudioDevice* PlayableDevice(const char* action);
-    std::string DisplayName() const;
+    const std::string& DisplayName() const;
 
     AudioSystem* system_ = nullptr;
     AudioSourceId id_ = 0;

@@ -37,6 +37,8 @@ public:
     // The silent device; null when sound is real.
     RecordingAudioDevice* recording() { return recording_; }
     std::vector<std::string> RecordingLines() const;
+    // The application calls this when it goes to the background and comes back.
+    void SetPaused(bool paused) { device_->SetPaused(paused); }
 
     // Keeps the silent device's clock with real time (sound does not stop at time scale 0).
     void OnFrameStart() override;

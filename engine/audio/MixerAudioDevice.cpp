@@ -114,6 +114,13 @@ bool MixerAudioDevice::IsPlaying(AudioSourceId id) const {
            Mix_Playing(it->second.voiceChannel) != 0;
 }
 
+void MixerAudioDevice::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 int MixerAudioDevice::ChannelVolume(int channel) {
     return Mix_Volume(channel, -1);
 }

@@ -34,6 +34,7 @@ public:
     void Stop(AudioSourceId source) override;
     void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) override;
     bool IsPlaying(AudioSourceId source) const override;
+    void SetPaused(bool paused) override;
 
     // Mixer channels in all, and how many of the first ones can become sources' voices.
     static constexpr int kChannels = 32;

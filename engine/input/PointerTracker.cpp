@@ -2,6 +2,12 @@
 
 namespace engine {
 
+PointerTracker::PointerTracker() {
+    // Ten fingers: a frame with new presses allocates nothing.
+    pointers_.reserve(10);
+    slots_.reserve(10);
+}
+
 void PointerTracker::BeginFrame() {
     size_t kept = 0;
     for (size_t i = 0; i < pointers_.size(); ++i) {

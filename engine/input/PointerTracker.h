@@ -23,6 +23,7 @@ struct DeviceKey {
 // so a quick tap always reaches a button as a press followed by a release.
 class PointerTracker {
 public:
+    PointerTracker();
     // Starts a new frame: drops pointers released last frame, turns pressed ones into held, and
     // completes releases deferred from last frame.
     void BeginFrame();

@@ -50,6 +50,13 @@ TEST_F(MixerAudioDeviceTest, MutingSilencesThePlayingVoiceWithoutStoppingIt) {
     device->SetGain(music, 0.5f, false);
     EXPECT_EQ(MixerAudioDevice::ChannelVolume(channel), MIX_MAX_VOLUME / 2);
 
+    // In the background nothing is heard, but nothing is lost either.
+    device->SetPaused(true);
+    EXPECT_TRUE(device->IsPlaying(music));
+    EXPECT_EQ(Mix_Paused(channel), 1);
+    device->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(channel), 0);
+
     device->Stop(music);
     EXPECT_FALSE(device->IsPlaying(music));
 }
