@@ -1,0 +1,54 @@
+#include "game/templates/GameLayers.h"
+
+#include "engine/physics/Physics2D.h"
+
+namespace game {
+
+using engine::LayerMask;
+using engine::Layers;
+using engine::Physics2D;
+
+void GameLayers::Define() {
+    Layers::SetName(Ground, "Ground");
+    Layers::SetName(Block, "Block");
+    Layers::SetName(Platform, "Platform");
+    Layers::SetName(TileForEnemy, "TileForEnemy");
+    Layers::SetName(Border, "Border");
+    Layers::SetName(Player, "Player");
+    Layers::SetName(PlayerHead, "PlayerHead");
+    Layers::SetName(Monster, "Monster");
+    Layers::SetName(ActiveMonster, "ActiveMonster");
+    Layers::SetName(Item, "Item");
+    Layers::SetName(Pipe, "Pipe");
+    Layers::SetName(Gadget, "Gadget");
+    Layers::SetName(PlayerBullet, "PlayerBullet");
+    Layers::SetName(EnemyBullet, "EnemyBullet");
+    Layers::SetName(Effect, "Effect");
+    Layers::SetName(HiddenBlock, "HiddenBlock");
+
+    // Level geometry never needs trigger contacts with itself, and effects meet nothing.
+    const int geometry[] = {Ground, Block, Platform, TileForEnemy, Border, HiddenBlock};
+    for (int a : geometry)
+        for (int b : geometry)
+            Physics2D::IgnoreLayerCollision(a, b);
+    for (int layer = 0; layer < Layers::kCount; ++layer)
+        Physics2D::IgnoreLayerCollision(Effect, layer);
+}
+
+LayerMask GameLayers::PlayerSolid() {
+    return LayerMask{}.Add(Ground).Add(Block).Add(Platform).Add(Border);
+}
+
+LayerMask GameLayers::EnemySolid() {
+    return LayerMask{}.Add(Ground).Add(Block).Add(Platform).Add(TileForEnemy);
+}
+
+LayerMask GameLayers::ItemSolid() {
+    return LayerMask{}.Add(Ground).Add(Block).Add(Platform);
+}
+
+LayerMask GameLayers::SavePosition() {
+    return LayerMask{}.Add(Ground).Add(Block);
+}
+
+}  // namespace game
