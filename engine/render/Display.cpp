@@ -144,8 +144,10 @@ void Display::DrawWorld(World& world) {
     SyncScreenSize();
     auto& registry = world.System<RenderRegistry>();
     cameras_.assign(registry.cameras().begin(), registry.cameras().end());
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable like std::stable_sort, without its scratch buffer.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     Color clear = cameras_.empty() ? Color::Black() : cameras_.front()->backgroundColor;
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -39,9 +39,10 @@ void UISystem::OnFrameStart() {
 void UISystem::Layout(int screenWidth, int screenHeight) {
     entries_.clear();
     sorted_.assign(canvases_.begin(), canvases_.end());
-    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // Insertion sort: stable like std::stable_sort, without its scratch buffer.
+    for (size_t i = 1; i < sorted_.size(); ++i)
+        for (size_t j = i; j > 0 && sorted_[j]->sortingOrder < sorted_[j - 1]->sortingOrder; --j)
+            std::swap(sorted_[j], sorted_[j - 1]);
     for (Canvas* canvas : sorted_) {
         // A canvas inside another canvas is part of that one's tree.
         Transform* up = canvas->transform().parent();
