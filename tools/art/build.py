@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atlas  # noqa: E402
 import backgrounds  # noqa: E402
 import contact  # noqa: E402
+import mockup  # noqa: E402
 import rig  # noqa: E402
 import tilesets  # noqa: E402
 import ui  # noqa: E402
@@ -68,6 +69,15 @@ def player_section(sheet, src, source_rig, skins):
                               f"{set_name} {pose}"))
         items.append((rig.assemble(art_of, skin, "normal", source_rig, "stand", 5), "big"))
         sheet.section(f"player skin {skin}", items)
+
+
+def build_mockups(sources, source_rig, sheets, ids, bgs):
+    names = dict(ids["terrain"])
+    names.update(ids["objects"])
+    for skin, name in enumerate(("overworld", "underground")):
+        view = mockup.scene(bgs[f"{name}_bg1"], bgs[f"{name}_bg2"], sheets[name][1], names, sources,
+                            source_rig, skin * 3)
+        view.save(os.path.join(ROOT, "assets", "contact", f"scene_{name}.png"))
 
 
 def build_ui_contact(frames):
@@ -197,6 +207,7 @@ def main():
     ui_frames, docs["ui"] = build_ui(sources, palettes)
     build_ui_contact(ui_frames)
     build_catalogue(docs)
+    build_mockups(sources, source_rig, sheets, ids, bgs)
     build_contact(sources, source_rig, sheets, ids, bgs)
     print("art: built", ", ".join(sorted(sources)))
 
