@@ -16,6 +16,8 @@ public:
     virtual void BeginFrame() {}
     virtual void HandleEvent(const SDL_Event& event) {}
     virtual void EndFrame() {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnPause(bool paused) {}
     virtual void Shutdown() {}
 };
 

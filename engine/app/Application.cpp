@@ -66,6 +66,8 @@ void Application::Shutdown() {
 void Application::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    for (auto& m : modules_)
+        m->OnPause(paused);
     world_.ApplicationPause(paused);
 }
 
