@@ -14,12 +14,11 @@ exit pipe back, a route the player cannot jump, or a packaged map that differs f
 import argparse
 import glob
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelkit import build, hints, layout, reach, rules, tiled, totext  # noqa: E402
+from levelkit import build, hints, layout, reach, render, rules, tiled, totext  # noqa: E402
 from levelkit.ids import MAPS_DIR, SRC_DIR  # noqa: E402
 
 
@@ -123,15 +122,12 @@ def cmd_import(paths):
 def cmd_render(names):
     renders = os.path.join(MAPS_DIR, "renders")
     os.makedirs(renders, exist_ok=True)
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     paths = [os.path.join(MAPS_DIR, n + ".json") for n in names] if names else packaged_paths()
     for path in paths:
-        name = os.path.splitext(os.path.basename(path))[0]
-        for suffix, extra in (("", []), ("_small", ["--scale", "0.25"])):
-            out = os.path.join(renders, name + suffix + ".png")
-            # The object layers are the game's invisible triggers and shapes; the picture shows the level.
-            hide = ["--hide-layer", "Collider", "--hide-layer", "Chui ong"]
-            subprocess.run(["tmxrasterizer", *extra, *hide, path, out], check=True, env=env)
+        _doc, level = tiled.load(path)
+        for suffix, scale in (("", 1), ("_small", 0.25)):
+            out = os.path.join(renders, level.name + suffix + ".png")
+            render.render(path, level.tileset, out, scale)
             print("rendered", os.path.relpath(out))
     return 0
 
