@@ -6,6 +6,20 @@ TAU = 2 * math.pi
 NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
+def _blep(t, dt):
+    """PolyBLEP step correction: rounds off the jumps of square and saw waves so their upper
+    harmonics do not fold back below the Nyquist frequency as a harsh buzz."""
+    if dt <= 0:
+        return 0.0
+    if t < dt:
+        t /= dt
+        return t + t - t * t - 1
+    if t > 1 - dt:
+        t = (t - 1) / dt
+        return t * t + t + t + 1
+    return 0.0
+
+
 def note_freq(name):
     """'A4' -> 440.0; accepts sharps and flats ('F#3', 'Bb2')."""
     letter, rest = name[0].upper(), name[1:]
@@ -73,20 +87,21 @@ class Voice:
                 phase -= int(phase)
                 if self.wave == "noise":
                     held = rng.uniform(-1, 1)
-            out[i] = self._sample(phase, held, rng) * self.envelope(t, gate) * self.volume
+            out[i] = self._sample(phase, held, rng, f / rate) * self.envelope(t, gate) * self.volume
             if self.lowpass:
                 lp += alpha * (out[i] - lp)
                 out[i] = lp
         return out
 
-    def _sample(self, phase, held, rng):
+    def _sample(self, phase, held, rng, dt):
         w = self.wave
         if w == "square":
-            return 1.0 if phase < self.duty else -1.0
+            v = 1.0 if phase < self.duty else -1.0
+            return v + _blep(phase, dt) - _blep((phase - self.duty) % 1.0, dt)
         if w == "triangle":
             return 4 * phase - 1 if phase < 0.5 else 3 - 4 * phase
         if w == "saw":
-            return 2 * phase - 1
+            return 2 * phase - 1 - _blep(phase, dt)
         if w == "sine":
             return math.sin(TAU * phase)
         if w == "noise":
