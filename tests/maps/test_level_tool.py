@@ -267,7 +267,7 @@ class WorldOneTest(unittest.TestCase):
             room = self.maps[p.target]
             self.assertTrue(any(q.is_entry and q.target == "level1_2" for q in room.pipes))
 
-    def test_hints_sit_in_open_cells(self):
+    def test_hints_are_places_where_the_player_stands(self):
         for name in self.maps:
             path = os.path.join(MAPS_DIR, name + ".hints.json")
             with open(path, encoding="utf-8") as f:
@@ -277,6 +277,8 @@ class WorldOneTest(unittest.TestCase):
             for h in entries:
                 with self.subTest(name=name, hint=h):
                     self.assertEqual(grid.at(h["col"], h["row"]), reach.FREE)
+                    # every hint is given where the player stands: floor right under the cell
+                    self.assertIn(grid.at(h["col"], h["row"] + 1), reach.LANDABLE)
                     self.assertEqual((h["x"], h["y"]), self.maps[name].cell_centre(h["col"], h["row"]))
 
 
