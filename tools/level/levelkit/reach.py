@@ -63,6 +63,10 @@ def describe_figures(figures):
         lines.append("%s: jump speed %.2f, run speed %.2f, gravity %.1f -> jump height %.2f units (%.1f cells), "
                      "flat jump distance %.2f units (%.1f cells)" % (label, v, s, g, height, height / CELL, distance,
                                                                     distance / CELL))
+    w, h = figures["box"]
+    lines.append("box: small %.2f x %.2f units, big %.2f x %.2f units; %d jump per landing, no air jumps used"
+                 % (w * figures["scaleSmall"], h * figures["scaleSmall"], w * figures["scaleBig"],
+                    h * figures["scaleBig"], figures["numberJump"]))
     return lines
 
 
