@@ -37,23 +37,23 @@ Uint32 PixelAt(const SDL_Surface* s, int x, int y) {
 }
 
 bool LoadWav(const std::string& relative, Pcm& out, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(RepoPath(relative).c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(RepoPath(relative).c_str(), &wav, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
-    out.rate = spec.freq;
-    out.channels = spec.channels;
-    out.format = spec.format;
+    out.rate = wav.freq;
+    out.channels = wav.channels;
+    out.format = wav.format;
     out.samples.clear();
-    if (spec.format == AUDIO_S16LSB && spec.channels > 0) {
+    if (wav.format == AUDIO_S16LSB && wav.channels > 0) {
         const auto* pcm = reinterpret_cast<const Sint16*>(buffer);
-        const size_t frames = length / (2 * spec.channels);
+        const size_t frames = length / (2 * wav.channels);
         out.samples.reserve(frames);
         for (size_t i = 0; i < frames; ++i)
-            out.samples.push_back(pcm[i * spec.channels] / 32768.0f);
+            out.samples.push_back(pcm[i * wav.channels] / 32768.0f);
     }
     SDL_FreeWAV(buffer);
     return true;

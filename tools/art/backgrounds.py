@@ -116,15 +116,15 @@ def _cloud(img, x, y, size, colours):
     img.paste(layer, 0, 0)
 
 
-def _bricks(img, spec):
-    colour, mortar = hex_colour(spec["colour"]), hex_colour(spec["mortar"])
-    light = hex_colour(spec["highlight"])
-    bw, bh = spec["w"], spec["h"]
+def _bricks(img, recipe):
+    colour, mortar = hex_colour(recipe["colour"]), hex_colour(recipe["mortar"])
+    light = hex_colour(recipe["highlight"])
+    bw, bh = recipe["w"], recipe["h"]
     rng = random.Random(3)
     for row in range(H // bh + 1):
         off = (bw // 2) * (row % 2)
         for col in range(W // bw):
-            if rng.random() * 10 < spec["gaps"]:
+            if rng.random() * 10 < recipe["gaps"]:
                 continue
             x0, y0 = col * bw + off, row * bh
             for y in range(y0 + 1, y0 + bh):
@@ -143,11 +143,11 @@ def _crystal(img, x, y, colour):
             img.set((x + dx) % W, y + dy, c if dx <= 0 else dark)
 
 
-def _stalactites(img, spec):
-    rng = random.Random(spec["seed"])
-    colour, edge, outline = (hex_colour(spec[k]) for k in ("colour", "edge", "outline"))
-    for i in range(spec["count"]):
-        x = int(W * i / spec["count"]) + rng.randint(0, 8)
+def _stalactites(img, recipe):
+    rng = random.Random(recipe["seed"])
+    colour, edge, outline = (hex_colour(recipe[k]) for k in ("colour", "edge", "outline"))
+    for i in range(recipe["count"]):
+        x = int(W * i / recipe["count"]) + rng.randint(0, 8)
         length, width = rng.randint(14, 40), rng.randint(4, 9)
         for y in range(length):
             half = max(0, int(width * (1 - y / length)))
@@ -159,19 +159,19 @@ def _stalactites(img, spec):
             img.set(x, y, colour)
 
 
-def draw(spec):
-    opaque = "sky" in spec
+def draw(recipe):
+    opaque = "sky" in recipe
     img = Image(W, H, CLEAR)
     if opaque:
-        _sky(img, spec["sky"])
-    if "bricks" in spec:
-        _bricks(img, spec["bricks"])
-    for x, y, colour in spec.get("crystals", []):
+        _sky(img, recipe["sky"])
+    if "bricks" in recipe:
+        _bricks(img, recipe["bricks"])
+    for x, y, colour in recipe.get("crystals", []):
         _crystal(img, x, y, colour)
-    if "stalactites" in spec:
-        _stalactites(img, spec["stalactites"])
-    for x, y, size in spec.get("clouds", []):
-        _cloud(img, x, y, size, spec["cloud"])
-    for ridge in spec.get("ridges", []):
+    if "stalactites" in recipe:
+        _stalactites(img, recipe["stalactites"])
+    for x, y, size in recipe.get("clouds", []):
+        _cloud(img, x, y, size, recipe["cloud"])
+    for ridge in recipe.get("ridges", []):
         _ridge(img, ridge)
     return img.scaled(SCALE)

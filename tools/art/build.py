@@ -129,11 +129,11 @@ def build_tilesets(sources, source_rig, palettes):
 
 def build_backgrounds():
     with open(os.path.join(SRC, "tilesets", "backgrounds.json"), encoding="utf-8") as f:
-        specs = json.load(f)
+        recipes = json.load(f)
     images = {}
     for tileset in ("overworld", "underground"):
         for layer in ("bg1", "bg2"):
-            img = backgrounds.draw(specs[tileset][layer])
+            img = backgrounds.draw(recipes[tileset][layer])
             img.save(os.path.join(ROOT, "assets", "tilesets", f"{tileset}_{layer}.png"))
             images[f"{tileset}_{layer}"] = img
     return images
@@ -145,13 +145,13 @@ WEAPONS = (("ball", "bullet_ball"), ("fire", "bullet_fire_0"), ("boomerang", "bu
 
 def build_ui(sources, palettes):
     with open(os.path.join(SRC, "ui", "ui.json"), encoding="utf-8") as f:
-        spec = json.load(f)
+        recipe = json.load(f)
     icons = SpriteSource(os.path.join(SRC, "ui", "icons.txt"), palettes)
     heads = [(f"icon_head_{n}", sources["player"].outlined_art(f"skin{n}_normal_head"))
              for n in range(SKINS)]
     bullets = [(f"icon_bullet_{n}", sources["items"].outlined_art(frame))
                for n, (_, frame) in enumerate(WEAPONS)]
-    frames = ui.frames(spec, icons, heads, bullets)
+    frames = ui.frames(recipe, icons, heads, bullets)
     out = os.path.join(ROOT, "assets", "ui")
     os.makedirs(out, exist_ok=True)
     doc = atlas.write_atlas("ui", frames, icons.anims, os.path.join(out, "ui.png"),

@@ -34,10 +34,10 @@ def _rounded(w, h, r, colour_at):
     return img
 
 
-def panel(spec):
-    rings = [(hex_colour(c), t) for c, t in spec["rings"]]
-    fill = hex_colour(spec["fill"])
-    low = hex_colour(spec.get("shade", spec["fill"]))
+def panel(recipe):
+    rings = [(hex_colour(c), t) for c, t in recipe["rings"]]
+    fill = hex_colour(recipe["fill"])
+    low = hex_colour(recipe.get("shade", recipe["fill"]))
     inner = sum(t for _, t in rings)
 
     def colour(x, y, d):
@@ -45,9 +45,9 @@ def panel(spec):
             if d < t:
                 return c
             d -= t
-        return low if y >= spec["h"] - inner - 2 else fill
-    img = _rounded(spec["w"], spec["h"], spec["radius"], colour)
-    b = spec["border"] * SCALE
+        return low if y >= recipe["h"] - inner - 2 else fill
+    img = _rounded(recipe["w"], recipe["h"], recipe["radius"], colour)
+    b = recipe["border"] * SCALE
     return img, [b, b, b, b]
 
 
@@ -73,10 +73,10 @@ def button(size, colours, outline, pressed, round_shape=False):
     return img, border
 
 
-def control(spec, icon, pressed):
-    n = spec["size"]
-    fill = hex_colour(spec["pressedFill"] if pressed else spec["fill"])
-    ring = hex_colour(spec["ring"])
+def control(recipe, icon, pressed):
+    n = recipe["size"]
+    fill = hex_colour(recipe["pressedFill"] if pressed else recipe["fill"])
+    ring = hex_colour(recipe["ring"])
     img = _rounded(n, n, n / 2, lambda x, y, d: ring if d < 2 else fill)
     ox = (n - icon.w) // 2
     oy = (n - icon.h) // 2 + (1 if pressed else 0)
@@ -84,29 +84,29 @@ def control(spec, icon, pressed):
     return img
 
 
-def frames(spec, icons, heads, bullets):
+def frames(recipe, icons, heads, bullets):
     """Every frame of the ui atlas. icons: SpriteSource of icons.txt; heads, bullets: lists of
     (name, outlined art image) taken from the player and item art."""
-    out, outline = [], hex_colour(spec["outline"])
-    b = spec["button"]
-    rs = spec["round"]
-    colours = dict(spec["buttonColours"])
+    out, outline = [], hex_colour(recipe["outline"])
+    b = recipe["button"]
+    rs = recipe["round"]
+    colours = dict(recipe["buttonColours"])
     for name, cols in colours.items():
         for state in ("normal", "pressed", "disabled"):
-            use = spec["disabled"] if state == "disabled" else cols
+            use = recipe["disabled"] if state == "disabled" else cols
             img, border = button((b["w"], b["h"], b["radius"], b["lip"]), use, outline, state == "pressed")
             out.append(Frame(f"button_{name}_{state}", img.scaled(SCALE), (0.5, 0.5), border, SCALE))
             img, _ = button((rs["size"], rs["size"], rs["size"] / 2, rs["lip"]), use, outline,
                             state == "pressed", True)
             out.append(Frame(f"button_round_{name}_{state}", img.scaled(SCALE), (0.5, 0.5), None, SCALE))
-    for name, p in spec["panels"].items():
+    for name, p in recipe["panels"].items():
         img, border = panel(p)
         out.append(Frame(name, img.scaled(SCALE), (0.5, 0.5), border, SCALE))
     for f in icons.frames():
         out.append(f)
     for name, art in heads + bullets:
         out.append(Frame(name, art.scaled(SCALE), (0.5, 0.5), None, SCALE))
-    c = spec["controls"]
+    c = recipe["controls"]
     for name, icon_name in c["icons"].items():
         icon = icons.outlined_art(icon_name)
         for pressed in (False, True):

@@ -33,31 +33,31 @@ def write_wav(path, samples, rate):
         w.writeframes(frames)
 
 
-def _voices(spec):
+def _voices(recipe):
     """A clip voice, or its 'notes' list expanded into one voice per note."""
-    keys = {k: v for k, v in spec.items() if k not in ("wave", "at", "dur", "note", "note_end",
+    keys = {k: v for k, v in recipe.items() if k not in ("wave", "at", "dur", "note", "note_end",
                                                        "freq", "freq_end", "notes")}
-    if "notes" in spec:
-        t = spec.get("at", 0.0)
-        for entry in spec["notes"]:
+    if "notes" in recipe:
+        t = recipe.get("at", 0.0)
+        for entry in recipe["notes"]:
             name, dur = entry.split(":")
             if name != "_":
-                yield t, float(dur), Voice(spec["wave"], freq=note_freq(name), **keys)
+                yield t, float(dur), Voice(recipe["wave"], freq=note_freq(name), **keys)
             t += float(dur)
         return
-    freq = spec["freq"] if "freq" in spec else note_freq(spec["note"])
-    end = spec.get("freq_end", note_freq(spec["note_end"]) if "note_end" in spec else None)
-    yield spec.get("at", 0.0), spec["dur"], Voice(spec["wave"], freq=freq, freq_end=end, **keys)
+    freq = recipe["freq"] if "freq" in recipe else note_freq(recipe["note"])
+    end = recipe.get("freq_end", note_freq(recipe["note_end"]) if "note_end" in recipe else None)
+    yield recipe.get("at", 0.0), recipe["dur"], Voice(recipe["wave"], freq=freq, freq_end=end, **keys)
 
 
-def render_clip(spec):
-    parts = [(t, voice.render(dur, CLIP_RATE)) for v in spec["voices"] for t, dur, voice in _voices(v)]
+def render_clip(recipe):
+    parts = [(t, voice.render(dur, CLIP_RATE)) for v in recipe["voices"] for t, dur, voice in _voices(v)]
     length = max(int(t * CLIP_RATE) + len(p) for t, p in parts) + int(0.01 * CLIP_RATE)
     mix = [0.0] * length
     for t, p in parts:
         mix_into(mix, p, int(t * CLIP_RATE))
     mix = fade(remove_dc(mix), CLIP_RATE)
-    return normalise(mix, spec.get("level", 0.7))
+    return normalise(mix, recipe.get("level", 0.7))
 
 
 def build_clips():
@@ -65,9 +65,9 @@ def build_clips():
         clips = json.load(f)
     out_dir = os.path.join(ROOT, "assets", "sounds")
     os.makedirs(out_dir, exist_ok=True)
-    for name, spec in clips.items():
+    for name, recipe in clips.items():
         if not name.startswith("_"):
-            write_wav(os.path.join(out_dir, name + ".wav"), render_clip(spec), CLIP_RATE)
+            write_wav(os.path.join(out_dir, name + ".wav"), render_clip(recipe), CLIP_RATE)
     return [n for n in clips if not n.startswith("_")]
 
 
