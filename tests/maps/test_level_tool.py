@@ -6,7 +6,10 @@ import glob
 import json
 import os
 import random
+import shutil
+import subprocess
 import sys
+import tempfile
 import unittest
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -208,6 +211,39 @@ class BothDirectionsTest(unittest.TestCase):
     def test_sources_and_maps_match(self):
         sources = {os.path.basename(p)[:-4] for p in glob.glob(os.path.join(SRC_DIR, "*.txt"))}
         self.assertEqual(sources, {os.path.basename(p)[:-5] for p in packaged()})
+
+
+class TiledEditorTest(unittest.TestCase):
+    """A map saved by the Tiled editor itself is still a valid map and imports back unchanged."""
+
+    @unittest.skipUnless(shutil.which("tiled"), "Tiled is not installed")
+    def test_a_map_saved_by_tiled_checks_and_imports(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            maps = os.path.join(tmp, "assets", "maps")
+            os.makedirs(maps)
+            shutil.copytree(os.path.join(REPO, "assets", "tilesets"), os.path.join(tmp, "assets", "tilesets"))
+            saved = os.path.join(maps, "level1_2.json")
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+            subprocess.run(["tiled", "--export-map", "json", os.path.join(MAPS_DIR, "level1_2.json"), saved],
+                           check=True, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            doc, level = tiled.load(saved)
+            self.assertEqual(rules.structure(doc, saved), [])
+            self.assertEqual(rules.loader(level), [])
+            _doc, ours = tiled.load(os.path.join(MAPS_DIR, "level1_2.json"))
+            self.assertEqual(level, ours)
+
+    def test_the_command_line_check_fails_a_broken_map(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "level9_1.json")
+            level = make(BASE)
+            level.layers["Item"] = [0] * len(level.layers["Item"])
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(tiled.dumps(level))
+            tool = os.path.join(REPO, "tools", "level", "build.py")
+            run = subprocess.run([sys.executable, tool, "--check", path], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("exactly one player start", run.stdout)
+            self.assertIn("FAILED", run.stdout)
 
 
 class WorldOneTest(unittest.TestCase):
