@@ -22,8 +22,12 @@ enum class AudioBackend {
 // AudioSource (or by world.System<AudioSystem>()). Without a sound device the game runs silent
 // on the recording device and never fails for it.
 //
-// For headless dumps and tests: recording() is the silent device with its event log, and
-// RecordingLines() that log as text (empty when sound is real).
+// What the application does: in headless mode AudioSystem::SetBackend(AudioBackend::Silent)
+// before the world is made (MQ_HEADLESS=1 does the same); world.System<AudioSystem>() at
+// start-up, so the device opens before the first scene rather than at its first sound;
+// SetPaused(true/false) when the app goes to the background and returns. For headless dumps and
+// tests: recording() is the silent device with its event log, and RecordingLines() that log as
+// text (empty when sound is real).
 class AudioSystem : public WorldSystem {
 public:
     explicit AudioSystem(World& world);
