@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds every sprite atlas, tileset, background and UI image of the game from assets/src.
 
-    python3 tools/art/build.py            # writes assets/sprites, assets/tilesets, assets/ui, ...
+    python3 tools/art/build.py            # writes assets/sprites, assets/tilesets, assets/contact, ...
 
 Deterministic: the same sources give the same bytes, so the outputs are committed.
 """
@@ -152,7 +152,7 @@ def build_ui(sources, palettes):
     bullets = [(f"icon_bullet_{n}", sources["items"].outlined_art(frame))
                for n, (_, frame) in enumerate(WEAPONS)]
     frames = ui.frames(recipe, icons, heads, bullets)
-    out = os.path.join(ROOT, "assets", "ui")
+    out = SPRITES
     os.makedirs(out, exist_ok=True)
     doc = atlas.write_atlas("ui", frames, icons.anims, os.path.join(out, "ui.png"),
                             os.path.join(out, "ui.json"))

@@ -24,7 +24,9 @@ def game_rig(rig, art_scale, pixels_per_unit):
     return {"_about": "Player part placement in world units relative to the feet (bottom centre), "
                       "y up, at body scale 1; multiply by the state's scale. Frames are "
                       "skin<N>_<set>_<part> in player.json; each part's pivot is its joint.",
-            "frameName": "skin{skin}_{set}_{part}", "parts": parts, "states": rig["states"],
+            "frameName": "skin{skin}_{set}_{part}", "parts": parts,
+            "setFields": {"head": "head", "body": "body", "handL": "hand_back", "handR": "hand_front",
+                          "legL": "leg_back", "legR": "leg_front"}, "states": rig["states"],
             "poses": poses}
 
 
