@@ -167,8 +167,9 @@ class RulesTest(unittest.TestCase):
         doc["layers"][1]["data"] = doc["layers"][1]["data"][:-1]
         doc["layers"][2]["visible"] = False
         doc["tilesets"][0]["firstgid"] = 2
+        doc["infinite"] = True
         found = " | ".join(rules.structure(doc, path))
-        for message in ("exactly width x height", "visible true", "firstgid must be 1"):
+        for message in ("exactly width x height", "visible true", "firstgid must be 1", "infinite"):
             self.assertIn(message, found)
 
 

@@ -15,6 +15,8 @@ from .levelmap import LAYER_NAMES
 
 def structure(doc, map_path):
     problems = []
+    if doc.get("infinite"):
+        problems.append("infinite maps are not supported: give the map a fixed size")
     if doc.get("orientation") != "orthogonal":
         problems.append('"orientation" must be "orthogonal"')
     for key in ("tilewidth", "tileheight"):
