@@ -39,15 +39,14 @@ endfunction()
 # A GoogleTest executable registered with CTest. Tests run headless: no window, no sound device.
 function(mq_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/TestEnvironment.cpp")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     MQ_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     MQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;MQ_HEADLESS=1")
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # mq_bench(<name> SOURCES <files...> DEPS <targets...>)
