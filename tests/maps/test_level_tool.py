@@ -133,6 +133,7 @@ class RulesTest(unittest.TestCase):
              "outside"),
             ("ground without a collider", lambda lv: lv.colliders.pop(), "without a collider"),
             ("wrong tileset", lambda lv: setattr(lv, "tileset", "underground"), "tileset"),
+            ("lift riding into a block", lambda lv: item(lv, 13, 4, ID["vertical_platform"]), "runs into terrain"),
         ]
         for what, damage, message in cases:
             with self.subTest(what):

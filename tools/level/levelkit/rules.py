@@ -9,7 +9,7 @@ import os
 
 from . import colliders, legend, reach
 from .ids import (FINISH_POINT, ITEM_LAYER_IDS, KEY, MONSTER_LAYER_IDS, OBJECT_NAMES, PLAYER_START, TILE_COUNT,
-                  TILE_SIZE, TILESETS, tileset_for_map)
+                  TILE_SIZE, TILESETS, VERTICAL_PLATFORM, tileset_for_map)
 from .levelmap import LAYER_NAMES
 
 
@@ -123,6 +123,22 @@ def _pipes(level):
     return problems
 
 
+# The vertical platform template: three cells wide, riding four cells up from where it is placed.
+PLATFORM_REACH = (1, 4)
+
+
+def _platform_paths(level):
+    problems = []
+    grid = reach.Grid(level)
+    side, rise = PLATFORM_REACH
+    for c, r in level.cells_with("Item", VERTICAL_PLATFORM):
+        cells = [(cc, rr) for cc in range(c - side, c + side + 1) for rr in range(r - rise, r + 1)]
+        if any(grid.at(cc, rr) in (reach.GROUND, reach.BLOCK) for cc, rr in cells):
+            problems.append("vertical platform at column %d row %d: its path (three cells wide, four up) runs "
+                            "into terrain or a block" % (c, r))
+    return problems
+
+
 def loader(level):
     """What the map loader needs of one map."""
     problems = []
@@ -146,6 +162,7 @@ def loader(level):
     if not ends and not hidden_exit:
         problems.append("the map has no finish point (id %d) or key (id %d)" % (FINISH_POINT, KEY))
     problems += _colliders(level)
+    problems += _platform_paths(level)
     problems += _pipes(level)
     for kind, c, r, _note in level.hints:
         if not (0 <= c < level.width and 0 <= r < level.height):
