@@ -5,7 +5,6 @@
 
 Deterministic: the same sources give the same bytes, so the outputs are committed.
 """
-import glob
 import json
 import os
 import sys
@@ -59,8 +58,7 @@ def build_rig(sources):
 
 
 def player_section(sheet, src, source_rig, skins):
-    def art_of(name):
-        return src.outlined_art(name), [float(v) for v in src.keys_of(name)["pivot"].split(",")]
+    art_of = rig.part_lookup(src)
     for skin in range(skins):
         items = []
         for set_name, scale in (("normal", 4), ("special", 5)):
@@ -99,18 +97,14 @@ def build_contact(sources, source_rig, sheets, ids, bgs):
         cells = [(image.crop(((n - 1) % 12) * 56, ((n - 1) // 12) * 56, 56, 56), f"{n} {names[str(n)]}")
                  for n in range(1, 85)]
         sheet.section(f"tileset {name}", [(image, name + ".png")] + cells)
-    player_section(sheet, sources["player"], source_rig, 6)
+    player_section(sheet, sources["player"], source_rig, SKINS)
     for name, src in sources.items():
         sheet.section(f"atlas {name}", [(f.image, f.name) for f in src.frames()])
     sheet.render(os.path.join(ROOT, "assets", "contact", "sprites.png"))
 
 
 def player_icon(sources, source_rig):
-    src = sources["player"]
-
-    def art_of(name):
-        return src.outlined_art(name), [float(v) for v in src.keys_of(name)["pivot"].split(",")]
-    return rig.assemble(art_of, 0, "normal", source_rig, "stand", 3)
+    return rig.assemble(rig.part_lookup(sources["player"]), 0, "normal", source_rig, "stand", 3)
 
 
 def build_tilesets(sources, source_rig, palettes):
@@ -139,8 +133,10 @@ def build_backgrounds():
     return images
 
 
-WEAPONS = (("ball", "bullet_ball"), ("fire", "bullet_fire_0"), ("boomerang", "bullet_boomerang"),
-           ("ball", "bullet_ice"), ("fire", "bullet_venom_0"), ("boomerang", "bullet_star"))
+# The projectile frame shown for each bullet type of the shop, by type id (ball, fire, boomerang,
+# then the three bought variants of them).
+WEAPON_FRAMES = ("bullet_ball", "bullet_fire_0", "bullet_boomerang", "bullet_ice", "bullet_venom_0",
+                 "bullet_star")
 
 
 def build_ui(sources, palettes):
@@ -150,12 +146,10 @@ def build_ui(sources, palettes):
     heads = [(f"icon_head_{n}", sources["player"].outlined_art(f"skin{n}_normal_head"))
              for n in range(SKINS)]
     bullets = [(f"icon_bullet_{n}", sources["items"].outlined_art(frame))
-               for n, (_, frame) in enumerate(WEAPONS)]
+               for n, frame in enumerate(WEAPON_FRAMES)]
     frames = ui.frames(recipe, icons, heads, bullets)
-    out = SPRITES
-    os.makedirs(out, exist_ok=True)
-    doc = atlas.write_atlas("ui", frames, icons.anims, os.path.join(out, "ui.png"),
-                            os.path.join(out, "ui.json"))
+    doc = atlas.write_atlas("ui", frames, icons.anims, os.path.join(SPRITES, "ui.png"),
+                            os.path.join(SPRITES, "ui.json"))
     return frames, doc
 
 

@@ -52,10 +52,7 @@ def scene(bg1, bg2, sheet, tile_names, sources, source_rig, skin):
                 atlas, frame = OBJECTS[ch]
                 art = sources[atlas].outlined_art(frame).scaled(4)
                 view.paste(art, x + (CELL - art.w) // 2, y + CELL - art.h if ch != "o" else y + 8)
-    src = sources["player"]
-
-    def art_of(name):
-        return src.outlined_art(name), [float(v) for v in src.keys_of(name)["pivot"].split(",")]
+    art_of = rig.part_lookup(sources["player"])
     ground = 10 * CELL
     small = rig.assemble(art_of, skin, "normal", source_rig, "run_a", 4)
     view.paste(small, 7 * CELL, ground - small.h)

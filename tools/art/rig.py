@@ -48,6 +48,13 @@ def _rotate(img, px, py, degrees):
     return out, r, r
 
 
+def part_lookup(source):
+    """art_of for assemble(): a part's outlined art and pivot, from the player's sprite source."""
+    def art_of(name):
+        return source.outlined_art(name), [float(v) for v in source.keys_of(name)["pivot"].split(",")]
+    return art_of
+
+
 def assemble(art_of, skin, set_name, rig, pose="stand", scale=4):
     """art_of(frame name) -> (outlined art image, pivot). Returns an image of the whole figure."""
     canvas = Image(40 * scale, 40 * scale)

@@ -1,7 +1,7 @@
 """The interface kit: nine-slice buttons and panels drawn from a few numbers, plus icons."""
 import math
 
-from pixels import Image, hex_colour, shade
+from pixels import Image, hex_colour
 from source import Frame
 
 SCALE = 4
@@ -115,6 +115,3 @@ def frames(recipe, icons, heads, bullets):
                              (0.5, 0.5), None, SCALE))
     return out
 
-
-def dimmed(img):
-    return img.mapped(lambda c: shade(c, 0.6))

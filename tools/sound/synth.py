@@ -133,10 +133,6 @@ def remove_dc(samples):
     return out
 
 
-def soft_clip(samples, drive=1.0):
-    return [math.tanh(s * drive) / math.tanh(drive) if drive != 1.0 else s for s in samples]
-
-
 def normalise(samples, peak):
     top = max((abs(s) for s in samples), default=0.0)
     if top <= 0:
