@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,20 @@ std::shared_ptr<Texture> Bands(int w, int h, std::initializer_list<Color> colour
 
 std::shared_ptr<Sprite> Solid(Color c, int w = 100, int h = 100) {
     return Sprite::FromTexture(Bands(w, h, {c}));
+}
+
+// 30 x 30: a 10 px frame around a plain middle, sliced at the frame.
+std::shared_ptr<Sprite> Framed(Color frame, Color inside) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, Byte(frame.r), Byte(frame.g), Byte(frame.b), 255));
+    SDL_Rect middle{10, 10, 10, 10};
+    SDL_FillRect(s, &middle,
+                 SDL_MapRGBA(s->format, Byte(inside.r), Byte(inside.g), Byte(inside.b), 255));
+    auto sprite = Sprite::FromTexture(std::make_shared<Texture>(s, "demo frame"));
+    for (int& b : sprite->border)
+        b = 10;
+    return sprite;
 }
 
 // Scrolls its background as the level's backgrounds do when the camera moves.
@@ -115,7 +130,7 @@ void BuildWorld(World& world, DemoScene& scene) {
         auto* turtle = AddSprite(world, "Turtle", nullptr, {2.5f, -2.6f, 1});
         turtle->gameObject().AddComponent<Animator>()->SetController(walk);
         auto* mushroom =
-            AddSprite(world, "Mushroom", enemies->Find("mushroom_walk_0"), {-5, -2.76f, 2});
+            AddSprite(world, "Mushroom", enemies->Find("mushroom_walk_0"), {-1, -2.76f, 2});
         mushroom->transform().SetLocalScale({-1, 1, 1});
     }
 }
@@ -139,6 +154,30 @@ Text* AddLabel(World& world, Transform* parent, const std::string& text, int siz
     label->text = text;
     label->fontSize = size;
     return label;
+}
+
+// The UI kit's movement controls and coin counter.
+void BuildKit(World& world, DemoScene& scene, GameObject* canvas) {
+    auto kit = SpriteAtlas::Shared(std::string(MQ_ASSET_DIR) + "/ui/ui.json");
+    if (!kit) return;
+    const char* names[] = {"left", "right"};
+    for (int i = 0; i < 2; ++i) {
+        std::string base = std::string("control_") + names[i];
+        GameObject* o = UIObject(world, names[i], &canvas->transform());
+        o->GetComponent<RectTransform>()->Place({0, 0}, {180.0f + i * 130, 30}, {110, 110});
+        auto* image = AddImage(o, Color::White());
+        image->sprite = kit->Find(base + "_normal");
+        image->preserveAspect = true;
+        auto* button = o->AddComponent<Button>();
+        button->pressedSprite = kit->Find(base + "_pressed");
+        button->pressedColor = Color::White();
+        if (i == 1) scene.rightButton = button;
+    }
+    GameObject* pill = UIObject(world, "Coins", &canvas->transform());
+    pill->GetComponent<RectTransform>()->Place({1, 1}, {-40, -30}, {220, 64});
+    AddImage(pill, Color::White())->sprite = kit->Find("hud_pill");
+    pill->GetComponent<Image>()->type = Image::Type::Sliced;
+    AddLabel(world, &pill->transform(), "Coins 12", 30);
 }
 
 void BuildUI(World& world, DemoScene& scene) {
@@ -170,13 +209,31 @@ void BuildUI(World& world, DemoScene& scene) {
     });
 
     GameObject* sound = UIObject(world, "Sound", &canvas->transform());
-    sound->GetComponent<RectTransform>()->Place({0, 0}, {60, 60}, {80, 80});
+    sound->GetComponent<RectTransform>()->Place({0, 0}, {60, 200}, {80, 80});
     AddImage(sound, {0.9f, 0.9f, 0.9f, 1});
     GameObject* check = UIObject(world, "Check", &sound->transform());
     check->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {50, 50});
     auto* toggle = sound->AddComponent<Toggle>();
     toggle->graphic = AddImage(check, {0.1f, 0.1f, 0.1f, 1});
     toggle->SetIsOn(true);
+
+    GameObject* sign = UIObject(world, "Sign", &canvas->transform());
+    sign->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -120}, {300, 80});
+    auto* signImage = AddImage(sign, Color::White());
+    signImage->sprite = Framed(layout::kFrame, layout::kInside);
+    signImage->type = Image::Type::Sliced;
+
+    // Shown but not usable, as the fire button is while the player cannot shoot.
+    GameObject* fire = UIObject(world, "Fire", &canvas->transform());
+    fire->GetComponent<RectTransform>()->Place({1, 0}, {-60, 190}, {120, 120});
+    AddImage(fire, layout::kFire);
+    fire->AddComponent<Button>();
+    auto* fireGroup = fire->AddComponent<CanvasGroup>();
+    fireGroup->alpha = layout::kFireAlpha;
+    fireGroup->interactable = false;
+    fire->GetComponent<Button>()->disabledColor = Color::White();
+
+    BuildKit(world, scene, canvas);
 }
 
 }  // namespace

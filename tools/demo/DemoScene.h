@@ -26,6 +26,7 @@ struct DemoScene {
     engine::Image* fillBar = nullptr;
     engine::BackgroundRenderer* background = nullptr;
     engine::Animator* blinker = nullptr;
+    engine::Button* rightButton = nullptr;  // from the UI kit, with pressed sprite
     int clicks = 0;
 };
 
@@ -46,6 +47,10 @@ constexpr engine::Color kBarBack{0.25f, 0.25f, 0.25f, 1};
 constexpr engine::Color kBarFill{0.90f, 0.20f, 0.20f, 1};
 constexpr float kBarFillAmount = 0.6f;
 constexpr engine::Color kButton{0.20f, 0.60f, 0.30f, 1};
+constexpr engine::Color kFire{0.95f, 0.50f, 0.10f, 1};  // fire button, canvas group alpha 0.2
+constexpr float kFireAlpha = 0.2f;
+constexpr engine::Color kFrame{0.55f, 0.25f, 0.10f, 1};   // nine-slice border, 10 px
+constexpr engine::Color kInside{0.98f, 0.92f, 0.75f, 1};  // nine-slice middle
 }  // namespace layout
 
 // Builds the scene in the world's active scene (camera, sprites, canvas). The result must live
