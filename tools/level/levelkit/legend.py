@@ -1,5 +1,8 @@
 """The characters of a text layout and what each one puts into the map.
 
+One legend serves both tilesets: they draw every id, each in its own look (the same "#" is grass
+and earth outdoors and stone underground), so a layout reads the same whichever set it names.
+
 A character is either a plain tile of one layer, or an auto-tiled terrain group whose exact tile
 (edge, corner, pipe mouth...) is picked from its neighbours, so a designer writes "#" for ground
 and never thinks about which corner piece goes where.
@@ -83,11 +86,6 @@ TILES = {
 # Digits mark the mouth of a pipe that carries a "Chui ong" object; they draw as the pipe group
 # of whichever pipe they sit in ("P" or "=", decided by the neighbours).
 PIPE_MARKERS = "0123456789"
-
-# Tileset-specific defaults: the underground/castle set draws its solid floor as stone, so the
-# same "#" reads right in both. Nothing differs in ids today; this is where a difference goes.
-TILESET_LEGENDS = {"overworld": {}, "underground": {}}
-
 
 def describe(ch):
     """(layer, tile id or group name, solid) for a layout character, or None."""

@@ -1,0 +1,1 @@
+"""The level tool: text layouts, Tiled maps, and the checks between them."""
