@@ -21,14 +21,10 @@ FontCache::~FontCache() {
 std::string FontCache::DefaultFontPath() {
     static const std::string path = [] {
         std::error_code ec;
-        std::filesystem::path folder = std::filesystem::path(MQ_ASSET_DIR) / "fonts";
-        std::string found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-            if (entry.path().extension() == ".ttf" &&
-                (found.empty() || entry.path().string() < found))
-                found = entry.path().string();
-        return found.empty() ? std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
-                             : found;
+        std::filesystem::path shipped =
+            std::filesystem::path(MQ_ASSET_DIR) / "fonts/DejaVuSans.ttf";
+        if (std::filesystem::exists(shipped, ec)) return shipped.string();
+        return std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     }();
     return path;
 }

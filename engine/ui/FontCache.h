@@ -20,7 +20,7 @@ public:
     static FontCache& Instance();
     ~FontCache();
 
-    // The font of the game: the first .ttf in the asset fonts folder, else DejaVu Sans.
+    // The game's text font (assets/fonts/DejaVuSans.ttf), else the system's DejaVu Sans.
     static std::string DefaultFontPath();
 
     // Null (logged once per font) when the font cannot be opened or the text is empty.

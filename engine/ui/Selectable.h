@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
 class Graphic;
 
 // A control that pointers press: buttons and toggles. The UI system sends the pointer events;
-// the control shows a pressed look on its target graphic while any pointer holds it.
+// the control shows a pressed look on its target graphic while any pointer holds it: a colour
+// tint, and, when the target is an Image and the sprites are set, a sprite swap.
 class Selectable : public Behaviour {
 public:
     bool interactable = true;
@@ -16,6 +20,9 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Shown instead of the image's own sprite while pressed / not interactable (the UI kit's
+    // "_pressed" and "_disabled" frames); null keeps the sprite and only tints.
+    std::shared_ptr<Sprite> pressedSprite, disabledSprite;
 
     // Interactable, enabled, active, and no canvas group above says otherwise.
     bool IsInteractable() const;
@@ -37,7 +44,11 @@ protected:
 
 private:
     void RefreshLook();
+    void SwapSprite(const std::shared_ptr<Sprite>& shown);
     int holders_ = 0;  // pointers holding the control now
+    // The image's own sprite while a swapped one is shown.
+    std::shared_ptr<Sprite> normalSprite_;
+    bool swapped_ = false;
 };
 
 }  // namespace engine

@@ -158,7 +158,7 @@ Text* AddLabel(World& world, Transform* parent, const std::string& text, int siz
 
 // The UI kit's movement controls and coin counter.
 void BuildKit(World& world, DemoScene& scene, GameObject* canvas) {
-    auto kit = SpriteAtlas::Shared(std::string(MQ_ASSET_DIR) + "/ui/ui.json");
+    auto kit = SpriteAtlas::Shared(std::string(MQ_ASSET_DIR) + "/sprites/ui.json");
     if (!kit) return;
     const char* names[] = {"left", "right"};
     for (int i = 0; i < 2; ++i) {

@@ -217,6 +217,28 @@ TEST_F(UISystemTest, NonInteractableControlsAndLabelsBehaveAsExpected) {
     EXPECT_TRUE(last);
 }
 
+TEST_F(UISystemTest, PressedAndDisabledSpritesSwapAndGiveTheImageItsOwnBack) {
+    Button* b = MakeButton(hud, "Sound", 100, 100);
+    auto* image = b->GetComponent<Image>();
+    auto own = std::make_shared<Sprite>(), pressed = std::make_shared<Sprite>();
+    auto disabled = std::make_shared<Sprite>(), other = std::make_shared<Sprite>();
+    image->sprite = own;
+    b->pressedSprite = pressed;
+    b->disabledSprite = disabled;
+    Frame([] { Down(1, 150, 150); });
+    EXPECT_EQ(image->sprite, pressed);
+    Frame([] { Up(1, 150, 150); });
+    EXPECT_EQ(image->sprite, own);
+    b->interactable = false;
+    Frame();
+    EXPECT_EQ(image->sprite, disabled);
+    image->sprite = other;  // the game switches the icon meanwhile
+    Frame();
+    b->interactable = true;
+    Frame();
+    EXPECT_EQ(image->sprite, other);
+}
+
 TEST_F(UISystemTest, AWorldTapReachesTheColliderOnlyWhenNoControlTakesIt) {
     GameObject* gift = world.CreateGameObject("Gift");
     gift->transform().SetPosition({0, 0, 0});  // pixels 590..690 x 310..410

@@ -35,12 +35,12 @@ public:
     ~Shot() { SDL_FreeSurface(surface_); }
     bool ok() const { return ok_ && surface_; }
     int width() const { return surface_->w; }
-    // True when the pixel is within 2/255 of the colour on every channel.
-    bool Is(int x, int y, Color c) const {
+    // True when the pixel is within `tolerance`/255 of the colour on every channel.
+    bool Is(int x, int y, Color c, float tolerance = 2) const {
         const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
         const float want[3] = {c.r, c.g, c.b};
         for (int i = 0; i < 3; ++i)
-            if (std::abs(p[i] - want[i] * 255.0f) > 2.0f) return false;
+            if (std::abs(p[i] - want[i] * 255.0f) > tolerance) return false;
         return true;
     }
     int BrightPixels(int x0, int y0, int x1, int y1) const {
@@ -106,6 +106,17 @@ TEST_F(DemoScreenshotTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
     EXPECT_TRUE(shot.Is(1030, 570, kButton));
     EXPECT_GT(shot.BrightPixels(1040, 580, 1200, 640), 100);  // the "Jump" label
     EXPECT_GT(shot.BrightPixels(340, 30, 940, 90), 200);      // the title
+    // The nine-sliced sign (x 490..790, y 120..200) keeps its 10 px frame at any size.
+    EXPECT_TRUE(shot.Is(495, 160, kFrame));
+    EXPECT_TRUE(shot.Is(505, 160, kInside));
+    EXPECT_TRUE(shot.Is(785, 160, kFrame));
+    EXPECT_TRUE(shot.Is(640, 125, kFrame));
+    EXPECT_TRUE(shot.Is(640, 135, kInside));
+    // The fire button at canvas-group alpha 0.2 over the background.
+    const float a = kFireAlpha;
+    Color blended{kFire.r * a + kStripeA.r * (1 - a), kFire.g * a + kStripeA.g * (1 - a),
+                  kFire.b * a + kStripeA.b * (1 - a), 1};
+    EXPECT_TRUE(shot.Is(1160, 470, blended, 4));
 }
 
 TEST_F(DemoScreenshotTest, AnimationScrollingAndTheButtonChangeThePicture) {
