@@ -332,8 +332,8 @@ void World::Frame(float realDelta) {
     Time::deltaTime = gameDelta;
     Time::time += gameDelta;
 
-    for (auto& entry : systems_)
-        entry.second->OnFrameStart();
+    for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
+        systems_[i].second->OnFrameStart();
     RunStarts();
 
     fixedAccumulator_ += gameDelta;
@@ -345,8 +345,8 @@ void World::Frame(float realDelta) {
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
         RunPass(Behaviour::kSkipFixed, [](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& entry : systems_)
-            entry.second->OnFixedStep();
+        for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
+            systems_[i].second->OnFixedStep();
         Time::inFixedTimeStep = false;
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -356,12 +356,12 @@ void World::Frame(float realDelta) {
     RunPass(Behaviour::kSkipUpdate, [](Behaviour& b) { b.Update(); });
     RunRoutines();
     RunPass(Behaviour::kSkipLate, [](Behaviour& b) { b.LateUpdate(); });
-    for (auto& entry : systems_)
-        entry.second->OnFrameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
+        systems_[i].second->OnFrameEnd();
 
     FlushDestroyed();
-    for (auto& entry : systems_)
-        entry.second->OnObjectsDestroyed();
+    for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
+        systems_[i].second->OnObjectsDestroyed();
     scenes_.ProcessPending();
     Compact();
 }

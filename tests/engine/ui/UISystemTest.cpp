@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -35,6 +37,18 @@ public:
     int taps = 0;
     void OnMouseDown() override { ++taps; }
 };
+
+// Systems a click may bring into being (the first sound, the first collider of a panel).
+template <int N>
+struct LateSystem : WorldSystem {
+    explicit LateSystem(World&) {}
+    void OnFrameStart() override { ++starts; }
+    int starts = 0;
+};
+template <int... N>
+void CreateLateSystems(World& world, std::integer_sequence<int, N...>) {
+    (world.System<LateSystem<N>>(), ...);
+}
 
 // A 1280 x 720 screen: canvas units are pixels, y up; pointer pixels are y down.
 class UISystemTest : public ::testing::Test {
@@ -185,6 +199,14 @@ TEST_F(UISystemTest, ButtonsWorkWhileTheWorldIsFrozen) {
     Frame([] { Up(1, 150, 150); });
     EXPECT_EQ(resume.clicks, 1);
     EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(UISystemTest, AClickMayCreateEngineSystemsWhileTheFrameRuns) {
+    Button* b = MakeButton(hud, "Shop", 100, 100);
+    b->onPress.Add([this] { CreateLateSystems(world, std::make_integer_sequence<int, 24>()); });
+    Frame([] { Down(1, 150, 150); });
+    Frame([] { Up(1, 150, 150); });
+    EXPECT_EQ(world.System<LateSystem<23>>().starts, 2);  // from the frame it was made in
 }
 
 TEST_F(UISystemTest, NonInteractableControlsAndLabelsBehaveAsExpected) {
