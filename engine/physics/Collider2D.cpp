@@ -109,6 +109,27 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 void Collider2D::RefreshGroup() {
     group_ = FindGroup();
+    chainLength_ = 0;
+    for (const Transform* t = gameObject().transform().parent(); t; t = t->parent()) {
+        if (chainLength_ == kChainCache) {
+            chainLength_ = -1;  // too deep to remember: always look again
+            return;
+        }
+        chain_[chainLength_++] = t;
+    }
+}
+
+void Collider2D::RefreshGroupIfReparented() {
+    if (chainLength_ >= 0) {
+        int n = 0;
+        const Transform* t = gameObject().transform().parent();
+        while (t && n < chainLength_ && chain_[n] == t) {
+            t = t->parent();
+            ++n;
+        }
+        if (!t && n == chainLength_) return;
+    }
+    RefreshGroup();
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
 
     // Internal: the Rigidbody2D above changed (added or destroyed).
     void RefreshGroup();
+    // Internal: regroups only when the chain of parents changed since the last look.
+    void RefreshGroupIfReparented();
 
 protected:
     void Awake() override;
@@ -66,11 +68,15 @@ private:
     mutable uint64_t builtVersion_ = 0;  // transform version the world pieces were built for
     PhysicsSystem* system_ = nullptr;    // set from Awake until OnDestroy
     const Rigidbody2D* group_ = nullptr;
+    static constexpr int kChainCache = 6;
+    const Transform* chain_[kChainCache] = {};  // parents when the group was last found
+    int chainLength_ = -1;                      // -1: unknown, look again
     uint64_t serial_;
     uint32_t epoch_ = 0;        // bumped on every activation, so a quick off/on still exits
     bool inTree_ = false;       // proxies are in the tree
     bool queuedDirty_ = false;  // in the system's list of colliders to sync
-    size_t activeIndex_ = 0;    // slot in the system's list of colliders in the tree
+    Collider2D* nextOnObject_ = nullptr;  // the object's other colliders, for the move observer
+    size_t activeIndex_ = 0;              // slot in the system's list of colliders in the tree
 };
 
 }  // namespace engine

@@ -18,12 +18,13 @@ struct LocalConvex {
 };
 
 // One convex part of a collider in world space: the Box2D shape used for exact tests and the
-// proxy that stands for it in the broad-phase tree.
+// proxy that stands for it in a broad-phase tree.
 struct ConvexPiece {
     Collider2D* owner = nullptr;
     b2PolygonShape shape;
     b2AABB aabb{};
-    int32_t proxy = -1;        // -1: not in the tree
+    int32_t proxy = -1;        // -1: not in a tree
+    uint8_t tree = 0;          // which of the system's trees holds the proxy
     b2Vec2 proxyCentre{0, 0};  // centre of `aabb` when the proxy was last placed
     bool valid = false;        // false when the transform collapses it (a zero scale)
 

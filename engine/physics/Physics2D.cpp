@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 PhysicsSystem& System() {
-    return World::Current().System<PhysicsSystem>();
+    return PhysicsSystem::Current();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,6 +13,20 @@ namespace {
 
 // Box2D's tree asserts on a zero-length ray and float maths needs a finite end point.
 constexpr float kLongestRay = 1e4f;
+// A frame that brings this many new proxies (a level being built) is followed by a bottom-up
+// rebuild of the tree: incremental insertion in map order leaves a tree that costs rays about
+// a third more. The rebuild is cubic in the proxy count, hence the upper limit.
+constexpr size_t kRebuildBurst = 64;
+constexpr size_t kRebuildLimit = 1000;
+
+// Transform → its object's first registered collider, so the move observer needs no casts.
+std::unordered_map<const Transform*, Collider2D*>& ByTransform() {
+    static std::unordered_map<const Transform*, Collider2D*> map;
+    return map;
+}
+
+World* gCachedWorld = nullptr;
+PhysicsSystem* gCachedSystem = nullptr;
 
 b2Transform Identity() {
     b2Transform xf;
@@ -24,13 +39,13 @@ b2Vec2 Centre(const b2AABB& box) {
 }
 
 struct RayQuery {
-    const b2DynamicTree& tree;
+    const b2DynamicTree* tree;
     LayerMask mask;
     RaycastHit2D best;
     float bestFraction = 2;
 
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        const auto* piece = static_cast<const ConvexPiece*>(tree.GetUserData(proxyId));
+        const auto* piece = static_cast<const ConvexPiece*>(tree->GetUserData(proxyId));
         Collider2D* c = piece->owner;
         if (!piece->valid || !mask.Contains(c->gameObject().layer) || !c->isLive()) return -1;
         static const b2Transform identity = Identity();
@@ -56,7 +71,17 @@ struct RayQuery {
     }
 };
 
-// A ray of no length: only colliders holding the origin count.
+struct AxisRayQuery {
+    RayQuery& ray;
+    b2RayCastInput input;
+    bool QueryCallback(int32 proxyId) {
+        float clip = ray.RayCastCallback(input, proxyId);
+        if (clip == 0) return false;
+        if (clip > 0) input.maxFraction = clip;
+        return true;
+    }
+};
+
 struct OriginQuery {
     RayQuery& ray;
     b2Vec2 p;
@@ -69,14 +94,14 @@ struct OriginQuery {
 
 template <class Accept>
 struct PointQuery {
-    const b2DynamicTree& tree;
+    const b2DynamicTree* tree;
     b2Vec2 point;
     Accept& accept;
     Collider2D* best = nullptr;
     float bestZ = 0;
 
     bool QueryCallback(int32 proxyId) {
-        const auto* piece = static_cast<const ConvexPiece*>(tree.GetUserData(proxyId));
+        const auto* piece = static_cast<const ConvexPiece*>(tree->GetUserData(proxyId));
         Collider2D* c = piece->owner;
         if (!piece->valid || !c->isLive() || !accept(*c)) return true;
         static const b2Transform identity = Identity();
@@ -90,6 +115,32 @@ struct PointQuery {
     }
 };
 
+// A ray of no length: only colliders holding the origin count.
+void PointInTree(const b2DynamicTree& tree, RayQuery& query, Vec2 origin) {
+    OriginQuery inside{query, {origin.x, origin.y}};
+    b2AABB box{inside.p, inside.p};
+    tree.Query(&inside, box);
+}
+
+void CastInTree(const b2DynamicTree& tree, RayQuery& query, Vec2 origin, Vec2 dir, float distance) {
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.y);
+    input.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
+    input.maxFraction = std::min(1.0f, query.bestFraction);  // what the other tree found
+    if (input.p1.x == input.p2.x && input.p1.y == input.p2.y) {
+        // So short against its distance from the origin that float maths loses it.
+        PointInTree(tree, query, origin);
+    } else if (dir.x == 0 || dir.y == 0) {
+        // An axis-aligned ray's box is the ray itself, so the plain box query finds the same
+        // proxies with less work per tree node than the general ray walk.
+        AxisRayQuery axis{query, input};
+        b2AABB box{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
+        tree.Query(&axis, box);
+    } else {
+        tree.RayCast(&query, input);
+    }
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
@@ -101,16 +152,64 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
 PhysicsSystem::~PhysicsSystem() {
     for (Collider2D* c : live_)
         c->inTree_ = false;
+    if (gCachedSystem == this) {
+        gCachedSystem = nullptr;
+        gCachedWorld = nullptr;
+    }
+}
+
+PhysicsSystem& PhysicsSystem::Current() {
+    World& world = World::Current();
+    if (gCachedWorld != &world || !gCachedSystem) {
+        gCachedSystem = &world.System<PhysicsSystem>();
+        gCachedWorld = &world;
+    }
+    return *gCachedSystem;
+}
+
+void PhysicsSystem::CreateProxy(ConvexPiece& piece, uint8_t tree) {
+    ++proxyCount_;
+    if (tree == kStill) {
+        ++stillCount_;
+        ++createdThisFrame_;
+    }
+    piece.proxyCentre = Centre(piece.aabb);
+    piece.tree = tree;
+    piece.proxy = trees_[tree].CreateProxy(piece.aabb, &piece);
+}
+
+void PhysicsSystem::DestroyProxy(ConvexPiece& piece) {
+    if (piece.proxy < 0) return;
+    trees_[piece.tree].DestroyProxy(piece.proxy);
+    piece.proxy = -1;
+    --proxyCount_;
+    if (piece.tree == kStill) --stillCount_;
+}
+
+void PhysicsSystem::OnFrameEnd() {
+    // (Box2D's rebuild reads past its buffer on an empty tree; a burst means it is not.)
+    if (createdThisFrame_ >= kRebuildBurst && stillCount_ >= 2 && stillCount_ <= kRebuildLimit) {
+        SyncTransforms();
+        trees_[kStill].RebuildBottomUp();
+        ++rebuilds_;
+    }
+    createdThisFrame_ = 0;
 }
 
 void PhysicsSystem::OnTransformChanged(Transform& t) {
-    for (const auto& component : t.gameObject().components())
-        if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->system_)
-            c->system_->MarkDirty(*c);
+    auto& map = ByTransform();
+    auto it = map.find(&t);
+    if (it == map.end()) return;
+    for (Collider2D* c = it->second; c; c = c->nextOnObject_)
+        if (c->system_) c->system_->MarkDirty(*c);
 }
 
 void PhysicsSystem::Register(Collider2D& c) {
-    c.gameObject().transform().SetNotifyChanges(true);
+    Transform& t = c.gameObject().transform();
+    t.SetNotifyChanges(true);
+    Collider2D*& first = ByTransform()[&t];
+    c.nextOnObject_ = first;
+    first = &c;
 }
 
 void PhysicsSystem::Activate(Collider2D& c) {
@@ -135,6 +234,15 @@ void PhysicsSystem::Deactivate(Collider2D& c) {
 
 void PhysicsSystem::Unregister(Collider2D& c) {
     Deactivate(c);
+    auto& map = ByTransform();
+    if (auto it = map.find(&c.gameObject().transform()); it != map.end()) {
+        Collider2D** link = &it->second;
+        while (*link && *link != &c)
+            link = &(*link)->nextOnObject_;
+        if (*link) *link = c.nextOnObject_;
+        if (!it->second) map.erase(it);
+    }
+    c.nextOnObject_ = nullptr;
     if (c.queuedDirty_) {
         dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());
         c.queuedDirty_ = false;
@@ -145,20 +253,13 @@ void PhysicsSystem::Unregister(Collider2D& c) {
 void PhysicsSystem::AddProxies(Collider2D& c) {
     c.WorldPieces();
     for (ConvexPiece& piece : c.pieces_) {
-        if (!piece.valid || piece.proxy >= 0) continue;
-        piece.proxy = tree_.CreateProxy(piece.aabb, &piece);
-        piece.proxyCentre = Centre(piece.aabb);
-        ++proxyCount_;
+        if (piece.valid && piece.proxy < 0) CreateProxy(piece, kStill);
     }
 }
 
 void PhysicsSystem::RemoveProxies(Collider2D& c) {
-    for (ConvexPiece& piece : c.pieces_) {
-        if (piece.proxy < 0) continue;
-        tree_.DestroyProxy(piece.proxy);
-        piece.proxy = -1;
-        --proxyCount_;
-    }
+    for (ConvexPiece& piece : c.pieces_)
+        DestroyProxy(piece);
 }
 
 void PhysicsSystem::MarkDirty(Collider2D& c) {
@@ -168,24 +269,18 @@ void PhysicsSystem::MarkDirty(Collider2D& c) {
 }
 
 void PhysicsSystem::UpdateProxies(Collider2D& c) {
-    c.RefreshGroup();  // a new parent may bring a new group
+    // A new parent may bring a new group (adding or removing a marker regroups by itself).
+    c.RefreshGroupIfReparented();
     c.WorldPieces();
     for (ConvexPiece& piece : c.pieces_) {
-        if (!piece.valid) {
-            if (piece.proxy >= 0) {
-                tree_.DestroyProxy(piece.proxy);
-                piece.proxy = -1;
-                --proxyCount_;
-            }
+        if (!piece.valid || (piece.proxy >= 0 && piece.tree == kStill)) DestroyProxy(piece);
+        if (!piece.valid) continue;
+        if (piece.proxy < 0) {
+            CreateProxy(piece, kMoving);
             continue;
         }
         b2Vec2 centre = Centre(piece.aabb);
-        if (piece.proxy < 0) {
-            piece.proxy = tree_.CreateProxy(piece.aabb, &piece);
-            ++proxyCount_;
-        } else {
-            tree_.MoveProxy(piece.proxy, piece.aabb, centre - piece.proxyCentre);
-        }
+        trees_[kMoving].MoveProxy(piece.proxy, piece.aabb, centre - piece.proxyCentre);
         piece.proxyCentre = centre;
     }
 }
@@ -211,18 +306,14 @@ RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
     SyncTransforms();
     Vec2 dir = direction / len;
     distance = std::clamp(distance, 0.0f, kLongestRay);
-    RayQuery query{tree_, mask, {}};
-    if (distance > 0) {
-        b2RayCastInput input;
-        input.p1.Set(origin.x, origin.y);
-        input.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
-        input.maxFraction = 1;
-        tree_.RayCast(&query, input);
-    } else {
-        // Only the origin to test: a ray of no length that starts inside still hits.
-        OriginQuery inside{query, {origin.x, origin.y}};
-        b2AABB box{inside.p, inside.p};
-        tree_.Query(&inside, box);
+    RayQuery query{nullptr, mask, {}};
+    for (const b2DynamicTree& tree : trees_) {
+        query.tree = &tree;
+        if (query.bestFraction == 0) break;  // nothing beats starting inside
+        if (distance > 0)
+            CastInTree(tree, query, origin, dir, distance);
+        else
+            PointInTree(tree, query, origin);
     }
     RaycastHit2D hit = query.best;
     if (!hit.collider) return {};
@@ -237,9 +328,12 @@ template <class Accept>
 Collider2D* PhysicsSystem::TopmostAt(Vec2 point, Accept&& accept) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
     SyncTransforms();
-    PointQuery<Accept> query{tree_, {point.x, point.y}, accept};
+    PointQuery<Accept> query{nullptr, {point.x, point.y}, accept};
     b2AABB box{{point.x, point.y}, {point.x, point.y}};
-    tree_.Query(&query, box);
+    for (const b2DynamicTree& tree : trees_) {
+        query.tree = &tree;
+        tree.Query(&query, box);
+    }
     return query.best;
 }
 

@@ -13,11 +13,17 @@
 namespace engine {
 
 class Collider2D;
+struct ConvexPiece;
 
-// The 2D collision world of one engine World: every live collider's convex pieces in a Box2D
-// dynamic AABB tree (world units), exact Box2D shape tests, and the trigger pass after each
+// The 2D collision world of one engine World: every live collider's convex pieces in Box2D
+// dynamic AABB trees (world units), exact Box2D shape tests, and the trigger pass after each
 // fixed step. Colliders moved by their transforms are synced lazily, before every query and
 // before the trigger pass; a moved collider costs one tree update per piece.
+//
+// Two trees: colliders that have not moved since they were switched on (the level) sit in the
+// still tree, rebuilt for speed after a level is built; a collider's first move takes it to the
+// moving tree (bodies, platforms, bullets), which stays small, so the rays a body casts from
+// inside its own box do not wade through every other body on the way to the ground.
 class PhysicsSystem : public WorldSystem {
 public:
     explicit PhysicsSystem(World& world);
@@ -41,8 +47,16 @@ public:
     LayerCollisionMatrix& layerCollision() { return matrix_; }
     // Proxies in the tree: one per convex piece of every live collider.
     size_t proxyCount() const { return proxyCount_; }
+    // Height of the broad-phase tree (benchmarks watch its balance).
+    int treeHeight() const { return trees_[kStill].GetHeight(); }
+    // Times the tree was rebuilt for speed after a level's worth of colliders came at once.
+    int treeRebuilds() const { return rebuilds_; }
 
     void OnFixedStep() override;
+    void OnFrameEnd() override;
+
+    // The system of the current World, found without a search when asked again.
+    static PhysicsSystem& Current();
 
     // Collider lifecycle (called by Collider2D).
     void Register(Collider2D& c);
@@ -57,14 +71,20 @@ private:
     friend class TriggerContacts;
     static void OnTransformChanged(Transform& t);
     void UpdateProxies(Collider2D& c);
+    void CreateProxy(ConvexPiece& piece, uint8_t tree);
+    void DestroyProxy(ConvexPiece& piece);
     template <class Accept>
     Collider2D* TopmostAt(Vec2 point, Accept&& accept);
 
     World& world_;
-    b2DynamicTree tree_;
+    static constexpr uint8_t kStill = 0, kMoving = 1;
+    b2DynamicTree trees_[2];
     std::vector<Collider2D*> live_;   // colliders with proxies, any order
     std::vector<Collider2D*> dirty_;  // moved since the last sync
     size_t proxyCount_ = 0;
+    size_t stillCount_ = 0;        // proxies in the still tree
+    size_t createdThisFrame_ = 0;  // still-tree proxies made this frame
+    int rebuilds_ = 0;
     LayerCollisionMatrix matrix_;
     TriggerContacts contacts_;
 };

@@ -28,11 +28,12 @@ bool TriggerContacts::Touch(const Collider2D& a, const Collider2D& b) {
 
 struct TriggerContacts::Query {
     const PhysicsSystem& system;
+    const b2DynamicTree* tree;
     Collider2D* self;
     std::vector<Pair>& out;
 
     bool QueryCallback(int32 proxyId) {
-        auto* piece = static_cast<ConvexPiece*>(system.tree_.GetUserData(proxyId));
+        auto* piece = static_cast<ConvexPiece*>(tree->GetUserData(proxyId));
         Collider2D* other = piece->owner;
         if (other == self || !other->isLive()) return true;
         // Two triggers find each other twice; keep the find from the earlier-made one.
@@ -60,9 +61,14 @@ void TriggerContacts::FindPairs(PhysicsSystem& system) {
     candidates_.clear();
     for (Collider2D* c : system.live_) {
         if (!c->isTrigger || !c->isLive()) continue;
-        Query query{system, c, candidates_};
-        for (const ConvexPiece& piece : c->pieces_)
-            if (piece.valid && piece.proxy >= 0) system.tree_.Query(&query, piece.aabb);
+        Query query{system, nullptr, c, candidates_};
+        for (const ConvexPiece& piece : c->pieces_) {
+            if (!piece.valid || piece.proxy < 0) continue;
+            for (const b2DynamicTree& tree : system.trees_) {
+                query.tree = &tree;
+                tree.Query(&query, piece.aabb);
+            }
+        }
     }
     std::sort(candidates_.begin(), candidates_.end());
     next_.clear();

@@ -133,7 +133,7 @@ struct Scene {
             bodies.push_back(&body->transform());
             start.push_back(at);
         }
-        world.System<PhysicsSystem>().SyncTransforms();
+        world.Frame(0);  // the level's first frame ends with the tree rebuilt
     }
 
     int CastAll() {
@@ -165,6 +165,8 @@ void BM_TreeRaysPerFrame(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(hits += s.CastAll());
     state.counters["proxies"] = static_cast<double>(s.world.System<PhysicsSystem>().proxyCount());
+    state.counters["height"] = s.world.System<PhysicsSystem>().treeHeight();
+    state.counters["rebuilds"] = s.world.System<PhysicsSystem>().treeRebuilds();
 }
 BENCHMARK(BM_TreeRaysPerFrame)->Unit(benchmark::kMicrosecond);
 

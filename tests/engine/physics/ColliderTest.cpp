@@ -107,3 +107,26 @@ TEST_F(Collider, RigidbodyGroupsItsObjectAndDescendantsWithoutTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Collider, ALevelBuiltAtOnceGetsItsTreeRebuiltAndStaysQueryable) {
+    std::vector<BoxCollider2D*> blocks;
+    for (int i = 0; i < 100; ++i)
+        blocks.push_back(Box("block", {i * 0.56f, 0}, {0.56f, 0.56f}));
+    PhysicsSystem& physics = world.System<PhysicsSystem>();
+    world.Frame(0);
+    EXPECT_EQ(physics.treeRebuilds(), 1);
+    world.Frame(0);
+    EXPECT_EQ(physics.treeRebuilds(), 1) << "only after a burst";
+
+    for (int i : {0, 37, 99})
+        EXPECT_EQ(Physics2D::Raycast({i * 0.56f, 2}, {0, -1}, 5).collider, blocks[i]);
+    blocks[37]->transform().SetPosition({0.56f * 37, 3, 0});
+    EXPECT_NEAR(Physics2D::Raycast({0.56f * 37, 5}, {0, -1}, 5).distance, 1.72f, 1e-5f);
+    blocks[50]->gameObject().SetActive(false);
+    EXPECT_FALSE(Physics2D::Raycast({0.56f * 50, 2}, {0, -1}, 5));
+    EXPECT_EQ(physics.proxyCount(), 99u);
+}
+
+}  // namespace

@@ -63,6 +63,7 @@ TEST_F(Raycast, BoxFromEverySideInsideAlongEdgesAndThroughCorners) {
         {"just past the corner", {-2, -0.01f}, {1, -1}, 5, false, 0, {}},
         {"zero direction outside", {-3, 0}, {0, 0}, 5, false, 0, {}},
         {"zero direction inside", {0, 0}, {0, 0}, 5, false, 0, {}},
+        {"too short to leave its origin", {3000, 0}, {1, 1}, 1e-6f, false, 0, {}},
         {"infinite length", {-300, 0}, {1, 0}, Physics2D::kInfinity, true, 299, {-1, 0}},
     };
     for (const Ray& r : rays)
