@@ -54,12 +54,16 @@ void Painter::DrawSliced(const Sprite& s, const SDL_FRect& dst, Color color, flo
         }
 }
 
+// A white pixel stretched with colour modulation: the software renderer blends textures far
+// faster than translucent filled rectangles.
 void Painter::FillRect(const SDL_FRect& dst, Color color) {
     if (color.a <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                           Channel(color.a));
-    SDL_RenderFillRectF(renderer_, &dst);
+    static Texture* white = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        return new Texture(s, "white");  // kept for the process, like the font cache
+    }();
+    Draw(*white, SDL_Rect{0, 0, 1, 1}, dst, color);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {
