@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class InputController;
+
+// The phone controls of the game screen: left and right at the bottom left, jump and fire at
+// the bottom right, the pipe control above the directions. Each finger owns the control it
+// pressed, so running and jumping work together. A direction calls SetMoveDirection(±1) when
+// pressed and 0 when released (or the other direction, if a second finger still holds it);
+// jump, fire and pipe act once per press. Whether fire and pipe show is decided elsewhere (the
+// HUD and the pipe detector); they are built visible.
+class OnScreenControls {
+public:
+    engine::GameObject* root = nullptr;  // stretched over its canvas; hide it to hide them all
+    engine::Button* buttonLeft = nullptr;
+    engine::Button* buttonRight = nullptr;
+    engine::Button* buttonJump = nullptr;
+    engine::Button* buttonFire = nullptr;
+    engine::Button* buttonPipe = nullptr;
+
+    // Builds the controls under `canvas` (a Canvas object or a child of one) bound to `input`.
+    static OnScreenControls Build(engine::Transform& canvas, InputController* input);
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "game/player/CharacterSkin.h"
+
+namespace game {
+
+// The player's skins as the art catalogue lists them (assets/catalogue.json, section "player"):
+// skin n's part p in set s is the frame "skin<n>_<s>_<p>" of the player atlas. The art's parts
+// map onto the drawn parts by side: the front hand and leg (nearer the viewer, as the art faces
+// right) are handL and legL, the back ones handR and legR.
+class SkinCatalogue {
+public:
+    // Skins in catalogue order, read once per process. Empty, with one error line, when the
+    // catalogue or the atlas cannot be read; a missing frame leaves that part empty (logged).
+    static const std::vector<CharacterSkin>& Shared();
+    static std::vector<CharacterSkin> Load(const std::filesystem::path& cataloguePath);
+};
+
+}  // namespace game
