@@ -162,5 +162,36 @@ TEST_F(DisplayTest, ScreenshotIsAPngOfTheFrameAndSurvivesANewDisplay) {
     EXPECT_FALSE(display->SaveScreenshot(world, "/nonexistent-dir/shot.png"));
 }
 
+// The windowed path, on SDL's dummy video driver (the tests' environment): the same drawing,
+// screenshots read before the frame is shown, and the fullscreen keys.
+TEST(DisplayWindowTest, AWindowDrawsResizesAndTogglesFullscreen) {
+    World world;
+    auto display = Display::Create({.width = 320, .height = 180, .softwareRenderer = true});
+    if (!display) GTEST_SKIP() << "no video driver for a window here";
+    ASSERT_FALSE(display->headless());
+    EXPECT_EQ(display->WindowSize().x, 320);
+    GameObject* cam = world.CreateGameObject("Camera");
+    cam->AddComponent<Camera>()->orthographicSize = 0.9f;
+    GameObject* o = world.CreateGameObject("Square");
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::FromTexture(Solid(50, 50, kGreen));
+    display->RenderFrame(world);
+    SDL_Surface* s = display->Capture(world);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(At(s, 160, 90), kGreen);
+    SDL_FreeSurface(s);
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    EXPECT_TRUE(display->HandleEvent(f11));
+    EXPECT_TRUE(display->fullscreen());
+    EXPECT_TRUE(display->HandleEvent(f11));
+    EXPECT_FALSE(display->fullscreen());
+    display->Resize(400, 300);
+    EXPECT_EQ(display->WindowSize().x, 400);
+    EXPECT_EQ(Screen::height, 300);
+}
+
 }  // namespace
 }  // namespace engine
