@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "game/level/MapData.h"
+
+namespace game {
+
+// Reads a map file into MapData. Numbers may be written as JSON numbers or as strings, so every
+// value is read through its text form. A file that is not JSON, or lacks a usable "width",
+// "height" or "layers", is refused with one error line; smaller faults (a short "data" array, a
+// cell that is not a whole number, a collider point that is not a number) are logged once each
+// and read as empty or left out, so the rest of the level still builds.
+class MapReader {
+public:
+    // Larger maps are refused rather than built: a world-1 map is about 200 × 21 cells.
+    static constexpr int kMaxWidth = 10000;
+    static constexpr int kMaxHeight = 1000;
+
+    MapReader();
+    ~MapReader();
+
+    // Reads `text` (a buffer with room for the JSON reader's padding after its end, as
+    // TextAsset keeps it) into `out`. `mapName` only labels the log lines. False when refused.
+    bool Read(std::string_view mapName, const std::string& text, MapData& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace game
