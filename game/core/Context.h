@@ -39,6 +39,9 @@ public:
     static inline bool hasDailyReward = false;  // a daily reward may be claimed now
     static inline int indexDailyGift = 0;       // the daily reward to show or claim
 
+    // Starts the application once per process: the frame rate, then the saved progress.
+    // Defined with the start-up code (game/services), which every caller links.
+    static void Init();
     // Works out from "LastTimeClaimed", "IndexDailyGift" and the trusted clock whether a daily
     // reward is open (a calendar day or more since the last claim) and which entry is today's.
     static void GetLastTimeClaimed();

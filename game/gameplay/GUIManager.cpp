@@ -1,0 +1,114 @@
+#include "game/gameplay/GUIManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameData.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/PanelPause.h"
+#include "game/gameplay/PanelStartWorld.h"
+#include "game/player/CharacterController.h"
+
+namespace game {
+
+namespace {
+bool Shown(const engine::Component* panel) {
+    return panel && panel->gameObject().activeSelf();
+}
+}  // namespace
+
+void GUIManager::Awake() {
+    if (buttonPause) buttonPause->onClick.Add([this] { OnClickPause(); });
+    SetIconBullet();
+}
+
+void GUIManager::SetIconBullet() {
+    if (!iconBullet || spriteBullet.empty()) return;
+    int weapon = DataManager::CurrentWeapon();
+    if (weapon < 0 || weapon >= static_cast<int>(spriteBullet.size())) weapon = 0;
+    iconBullet->sprite = spriteBullet[weapon];
+}
+
+void GUIManager::Update() {
+    UpdateFireButton();
+    ReadPauseKey();
+}
+
+void GUIManager::UpdateFireButton() {
+    if (!buttonFire) return;
+    bool special = GameData::playerState == PlayerState::SPECIAL;
+    engine::GameObject& object = buttonFire->gameObject();
+    if (object.activeSelf() != special) object.SetActive(special);
+    GamePlayController* play = GamePlayController::Instance();
+    CharacterController* player = play ? play->characterController : nullptr;
+    bool canFire = player && player->CanFireBullet();
+    buttonFire->interactable = canFire;
+    if (canvasButtonFire) canvasButtonFire->alpha = canFire ? kFireAlphaReady : kFireAlphaWaiting;
+}
+
+void GUIManager::ReadPauseKey() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape) &&
+        !engine::Input::GetKeyDown(engine::Key::P))
+        return;
+    if (Shown(panelPause)) {
+        panelPause->OnClickResume();
+        return;
+    }
+    // The key stands for the pause button, which no one can reach while another panel covers
+    // the screen or the world is frozen for a death or the start.
+    if (Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
+    OnClickPause();
+}
+
+void GUIManager::OnClickPause() {
+    GamePlayController* play = GamePlayController::Instance();
+    if (play && play->isEndGame) return;
+    engine::Time::timeScale = 0;
+    if (play) play->isPause = true;
+    if (panelPause) panelPause->gameObject().SetActive(true);
+}
+
+void GUIManager::TimeOut() {
+    engine::Time::timeScale = 0;
+    if (panelController) panelController->SetActive(false);
+    if (panelTimeOut) panelTimeOut->SetActive(true);
+    StartCoroutine(IETimeOut());
+}
+
+engine::Routine GUIManager::IETimeOut() {
+    co_await engine::WaitForSecondsRealtime(kTimeOutNotice);
+    if (panelTimeOut) panelTimeOut->SetActive(false);
+    GamePlayController* play = GamePlayController::Instance();
+    if (!play) co_return;
+    if (play->CanRevive())
+        ShowPanelContinue();
+    else
+        play->LoseLife();
+}
+
+void GUIManager::ShowPanelContinue() {
+    ++continueRequests;
+    if (panelContinue) {
+        panelContinue->SetActive(true);
+        return;
+    }
+    engine::Log::Warning("Continue offer requested (" + std::to_string(continueRequests) + ")");
+}
+
+void GUIManager::ShowPanelGameOver() {
+    ++gameOverRequests;
+    if (panelGameOver) {
+        panelGameOver->SetActive(true);
+        return;
+    }
+    engine::Log::Warning("Game over");
+}
+
+}  // namespace game

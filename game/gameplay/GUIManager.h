@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+struct Sprite;
+}  // namespace engine
+
+namespace game {
+
+class PanelPause;
+class PanelStartWorld;
+
+// The in-game interface: the panels, the pause button, the fire button (shown only while the
+// player can shoot) and the time-out sequence. Opens panels on behalf of the rest of the game.
+class GUIManager : public engine::Singleton<GUIManager> {
+public:
+    static constexpr float kFireAlphaReady = 1;
+    static constexpr float kFireAlphaWaiting = 0.2f;
+    static constexpr float kTimeOutNotice = 1;  // real seconds the time-out notice shows
+
+    PanelPause* panelPause = nullptr;
+    PanelStartWorld* panelStartWorld = nullptr;
+    // The continue and game-over panels come with their own screens; until then these stay null
+    // and opening them is only recorded (continueRequests, gameOverRequests) and logged.
+    engine::GameObject* panelContinue = nullptr;
+    engine::GameObject* panelGameOver = nullptr;
+    engine::GameObject* panelTimeOut = nullptr;     // the notice that time has run out
+    engine::GameObject* panelController = nullptr;  // the on-screen movement controls
+    engine::Button* buttonPipe = nullptr;
+    engine::Button* buttonFire = nullptr;
+    engine::CanvasGroup* canvasButtonFire = nullptr;
+    engine::Image* iconBullet = nullptr;
+    std::vector<std::shared_ptr<engine::Sprite>> spriteBullet;  // one per bullet type
+    engine::Button* buttonPause = nullptr;
+
+    int continueRequests = 0;  // continue offers asked for in this scene
+    int gameOverRequests = 0;  // game-over panels asked for in this scene
+
+    // The fire button shows the bullet in use (the first one for a stored type the game lacks).
+    void SetIconBullet();
+    // Freezes the world and opens the pause panel; ignored once the time has run out.
+    void OnClickPause();
+    // Time has run out: freeze, show the notice for a second of real time, then offer to
+    // continue or take a life.
+    void TimeOut();
+    engine::Routine IETimeOut();
+    void ShowPanelContinue();
+    void ShowPanelGameOver();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void UpdateFireButton();
+    void ReadPauseKey();
+};
+
+}  // namespace game
