@@ -107,6 +107,25 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return const_cast<Rigidbody2D*>(FindGroup());
 }
 
+const std::vector<Behaviour*>& Collider2D::Listeners() {
+    const auto& components = gameObject().components();
+    bool same = seen_.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i)
+        same = seen_[i] == components[i].get() && seenLife_[i]->alive;
+    if (same) return listeners_;
+    seen_.clear();
+    seenLife_.clear();
+    listeners_.clear();
+    for (const auto& c : components) {
+        seen_.push_back(c.get());
+        seenLife_.push_back(c->lifetime());
+        // Colliders themselves never listen; the level object carries dozens of them.
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !dynamic_cast<Collider2D*>(b)) listeners_.push_back(b);
+    }
+    return listeners_;
+}
+
 void Collider2D::RefreshGroup() {
     group_ = FindGroup();
     chainLength_ = 0;

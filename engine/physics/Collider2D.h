@@ -61,6 +61,11 @@ private:
 
     // World shapes for the current transform; rebuilt lazily, cached by transform version.
     const std::vector<ConvexPiece>& WorldPieces() const;
+    // The behaviours of this collider's object, colliders aside, which hear its contacts; valid
+    // until the next call. Cached: a message
+    // costs a cast per component otherwise. The cache is checked against the component list
+    // and each component's lifetime, so a component swapped in at a freed address is seen.
+    const std::vector<Behaviour*>& Listeners();
     const Rigidbody2D* FindGroup() const;
 
     std::vector<LocalConvex> local_;
@@ -76,7 +81,10 @@ private:
     bool inTree_ = false;       // proxies are in the tree
     bool queuedDirty_ = false;  // in the system's list of colliders to sync
     Collider2D* nextOnObject_ = nullptr;  // the object's other colliders, for the move observer
-    size_t activeIndex_ = 0;              // slot in the system's list of colliders in the tree
+    std::vector<const Component*> seen_;  // the component list the listeners were taken from
+    std::vector<std::shared_ptr<Lifetime>> seenLife_;
+    std::vector<Behaviour*> listeners_;
+    size_t activeIndex_ = 0;  // slot in the system's list of colliders in the tree
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ constexpr float kLongestRay = 1e4f;
 // rebuild of the tree: incremental insertion in map order leaves a tree that costs rays about
 // a third more. The rebuild is cubic in the proxy count, hence the upper limit.
 constexpr size_t kRebuildBurst = 64;
-constexpr size_t kRebuildLimit = 1000;
+constexpr size_t kRebuildLimit = 500;  // about 35 ms here; 1000 would take 300
 
 // Transform → its object's first registered collider, so the move observer needs no casts.
 std::unordered_map<const Transform*, Collider2D*>& ByTransform() {

@@ -137,14 +137,18 @@ void TriggerContacts::Send(const Handle<Collider2D>& self, const Handle<Collider
     }
     GameObject& object = s->gameObject();
     const auto life = object.lifetime();
-    const size_t count = object.components().size();
+    // Behaviours added by a callback go to the end of the list and wait for the next message;
+    // a removal waits for the end of the frame, so indices stay put during the walk.
+    const size_t count = s->Listeners().size();
     for (size_t i = 0; i < count; ++i) {
         // Each call may switch things off: re-check before the next one.
         if (!life->alive || !object.activeInHierarchy() || !self.Get() || !other.Get()) return;
         if (e.kind != Kind::Exit && !StillTouching(e)) return;
-        if (i >= object.components().size()) return;
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-        if (!b || !b->lifetime()->alive) continue;
+        // A callback may have refreshed the list; additions go to its end, so i still names
+        // the same behaviour.
+        if (i >= s->listeners_.size()) return;
+        Behaviour* b = s->listeners_[i];
+        if (!b->lifetime()->alive) continue;
         Collider2D& o = *other.Get();
         switch (e.kind) {
             case Kind::Enter:

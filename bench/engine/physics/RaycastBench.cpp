@@ -228,4 +228,31 @@ void BM_BruteForceRaysPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BruteForceRaysPerFrame)->Unit(benchmark::kMicrosecond);
 
+// One fixed step's trigger pass in a level: 150 coin triggers along the map, 40 moving bodies
+// each with a trigger box; about a tenth of the bodies touch a coin at any time.
+void BM_TriggerPassPerFixedStep(benchmark::State& state) {
+    Scene& s = TheScene();
+    static bool built = false;
+    if (!built) {
+        built = true;
+        for (int i = 0; i < 150; ++i) {
+            GameObject* coin = s.world.CreateGameObject("coin");
+            coin->transform().SetPosition({i * 0.75f, -5.26f + 3 * kCell + 0.3f});
+            auto* box = coin->AddComponent<BoxCollider2D>();
+            box->SetSize({0.3f, 0.3f});
+            box->isTrigger = true;
+        }
+        for (Transform* body : s.bodies)
+            body->gameObject().GetComponent<BoxCollider2D>()->isTrigger = true;
+        s.world.Frame(0);
+    }
+    PhysicsSystem& physics = s.world.System<PhysicsSystem>();
+    int frame = 0;
+    for (auto _ : state) {
+        s.MoveAll(frame++);
+        physics.OnFixedStep();
+    }
+}
+BENCHMARK(BM_TriggerPassPerFixedStep)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
