@@ -36,6 +36,9 @@ public:
     int Run();
     // Runs exactly `frames` frames (headless tests and tools); initialises on first use.
     void RunFrames(long frames);
+    // Opens the settings store and starts the modules now (Run and RunFrames do it on first use),
+    // so scenes can be built against a live display.
+    void Initialise() { Init(); }
     void Quit() { running_ = false; }
 
     // Delivers the pause (true) or resume (false) notification to every active behaviour.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Application;
+}
+
+namespace game {
+
+// What a run of the game is asked to do: headless for tests, tools and the bot, or in a window
+// for people. Parsed from the command line (see Usage()).
+struct RunOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    int width = 1280, height = 720;
+    std::filesystem::path settingsFolder;  // empty: the platform's user data folder
+    std::string level;                     // play this level identifier ("1_2", "1bonus")
+    std::filesystem::path mapFile;         // an extra map; played unless --level names another
+    float frameTime = 1.0f / 60.0f;        // headless frame time
+    std::filesystem::path inputFile;       // scripted input (see InputScript)
+    long frames = 0;                       // stop after this many frames (0: no limit)
+    double seconds = 0;                    // or after this much frame time
+    std::vector<std::pair<long, std::string>> screenshots;  // frame -> PNG path
+    std::filesystem::path dumpFile;                         // JSON state at the end
+    unsigned seed = 1;                                      // random numbers, for repeatable runs
+};
+
+// Parses argv; false (with the problem in `error`) on a bad command line.
+bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& error);
+const char* Usage();
+
+// A whole run: the application with its modules, the game's scenes, then frames until a limit
+// (headless) or until the window closes. Returns the process exit code.
+int RunGame(const RunOptions& options);
+
+// The state dump: every section below, by name. Later features add their own sections.
+using DumpSection = std::function<void(nlohmann::json& out)>;
+void AddDumpSection(std::string name, DumpSection section);
+nlohmann::json DumpState(engine::Application& app);
+
+}  // namespace game
