@@ -12,6 +12,8 @@ class Painter;
 struct UIDrawArea {
     float x = 0, y = 0, width = 0, height = 0;  // screen pixels, origin top-left
     float scale = 1;                            // screen pixels per canvas unit
+    float angle = 0;  // degrees counter-clockwise: the objects' z rotations down the tree
+    float pivotX = 0, pivotY = 0;  // the point turned about, from the top-left, in pixels
 };
 
 // Something visible on a canvas. With raycastTarget on, it takes the pointers that land on it:

@@ -24,6 +24,12 @@ void Image::Draw(Painter& painter, const UIDrawArea& area, float alpha) {
         float w = sprite->w * k, h = sprite->h * k;
         dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
     }
+    if (area.angle != 0 && type == Type::Simple) {  // a spinning icon or light ray
+        SDL_FPoint center{area.x + area.pivotX - dst.x, area.y + area.pivotY - dst.y};
+        painter.Draw(*sprite->texture, SDL_Rect{sprite->x, sprite->y, sprite->w, sprite->h}, dst, c,
+                     -area.angle, center);
+        return;
+    }
     // Nine-slice borders are authored at 100 px a unit; keep them that size on the canvas.
     painter.DrawSprite(*sprite, dst, c, type == Type::Sliced, area.scale);
 }

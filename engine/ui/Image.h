@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A sprite (or, without one, a plain colour) over the object's rectangle.
+// A sprite (or, without one, a plain colour) over the object's rectangle. A simple sprite image
+// turns with the z rotation of its object and parents, about its pivot.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };

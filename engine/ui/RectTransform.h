@@ -30,6 +30,13 @@ public:
     const UIRect& rect() const { return rect_; }
     void SetLaidOut(const UIRect& rect) { rect_ = rect; }
 
+    // The rectangle as the hierarchy places it now (walks up to the canvas; no layout needed).
+    UIRect CurrentRect() const;
+    // The pivot's point on the canvas, and moving it there (changes anchoredPosition): what
+    // "the element's position" means for code that lines one element up with another.
+    Vec2 position() const;
+    void SetPosition(Vec2 canvasPoint);
+
 private:
     UIRect rect_;
 };

@@ -52,32 +52,39 @@ void UISystem::Layout(int screenWidth, int screenHeight) {
         if (nested) continue;
         float s = canvas->ScaleFactor(screenWidth, screenHeight);
         Vec2 size = canvas->Size(screenWidth, screenHeight);
-        UIRect root{0, 0, size.x, size.y};
+        WalkState root;
+        root.rect = {0, 0, size.x, size.y};
         for (Transform* child : canvas->transform().children())
-            Walk(*child, root, {1, 1}, 1, true, s, screenHeight);
+            Walk(*child, root, s, screenHeight);
     }
 }
 
-void UISystem::Walk(Transform& node, const UIRect& parent, Vec2 scale, float alpha, bool blocks,
-                    float canvasScale, int screenHeight) {
+void UISystem::Walk(Transform& node, WalkState state, float canvasScale, int screenHeight) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
-    UIRect rect = parent;
+    Vec2 pivot = state.rect.center();
     if (auto* rt = object.GetComponent<RectTransform>()) {
-        rect = rt->Layout(parent, scale);
-        rt->SetLaidOut(rect);
+        state.rect = rt->Layout(state.rect, state.scale);
+        rt->SetLaidOut(state.rect);
+        pivot = {state.rect.x + rt->pivot.x * state.rect.width,
+                 state.rect.y + rt->pivot.y * state.rect.height};
     }
+    state.angle += node.localEulerAngles().z;
     if (auto* group = object.GetComponent<CanvasGroup>()) {
-        alpha *= group->alpha;
-        blocks = blocks && group->blocksRaycasts;
+        state.alpha *= group->alpha;
+        state.blocks = state.blocks && group->blocksRaycasts;
     }
     if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
-        UIDrawArea area{rect.x * canvasScale, screenHeight - (rect.y + rect.height) * canvasScale,
-                        rect.width * canvasScale, rect.height * canvasScale, canvasScale};
-        entries_.push_back({graphic, area, alpha, blocks && graphic->raycastTarget});
+        const UIRect& r = state.rect;
+        UIDrawArea area{r.x * canvasScale, screenHeight - (r.y + r.height) * canvasScale,
+                        r.width * canvasScale, r.height * canvasScale, canvasScale};
+        area.angle = state.angle;
+        area.pivotX = (pivot.x - r.x) * canvasScale;
+        area.pivotY = (r.y + r.height - pivot.y) * canvasScale;
+        entries_.push_back({graphic, area, state.alpha, state.blocks && graphic->raycastTarget});
     }
     for (Transform* child : node.children())
-        Walk(*child, rect, scale, alpha, blocks, canvasScale, screenHeight);
+        Walk(*child, state, canvasScale, screenHeight);
 }
 
 void UISystem::Draw(Painter& painter) {

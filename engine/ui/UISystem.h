@@ -68,8 +68,14 @@ private:
     };
 
     void Layout(int screenWidth, int screenHeight);
-    void Walk(Transform& node, const UIRect& parent, Vec2 scale, float alpha, bool blocks,
-              float canvasScale, int screenHeight);
+    struct WalkState {
+        UIRect rect;
+        Vec2 scale{1, 1};
+        float alpha = 1;
+        float angle = 0;
+        bool blocks = true;
+    };
+    void Walk(Transform& node, WalkState state, float canvasScale, int screenHeight);
     // Both return true when they called into the game (a control or a world tap).
     bool Press(const Pointer& pointer);
     bool Release(const Pointer& pointer);

@@ -233,6 +233,14 @@ void BuildUI(World& world, DemoScene& scene) {
     fireGroup->interactable = false;
     fire->GetComponent<Button>()->disabledColor = Color::White();
 
+    GameObject* turned = UIObject(world, "Turned", &canvas->transform());
+    auto* turnedRt = turned->GetComponent<RectTransform>();
+    turnedRt->Place({0.5f, 0}, {0, 300}, {100, 50});
+    turnedRt->pivot = {0.5f, 0.5f};
+    turned->transform().SetLocalEulerAngles({0, 0, 90});
+    AddImage(turned, Color::White())->sprite =
+        Sprite::FromTexture(Bands(100, 50, {layout::kBlue, layout::kYellow}));
+
     BuildKit(world, scene, canvas);
 }
 

@@ -49,6 +49,7 @@ constexpr float kBarFillAmount = 0.6f;
 constexpr engine::Color kButton{0.20f, 0.60f, 0.30f, 1};
 constexpr engine::Color kFire{0.95f, 0.50f, 0.10f, 1};  // fire button, canvas group alpha 0.2
 constexpr float kFireAlpha = 0.2f;
+// A blue|yellow UI image turned 90 degrees about its centre at pixel (640, 420): yellow above.
 constexpr engine::Color kFrame{0.55f, 0.25f, 0.10f, 1};   // nine-slice border, 10 px
 constexpr engine::Color kInside{0.98f, 0.92f, 0.75f, 1};  // nine-slice middle
 }  // namespace layout

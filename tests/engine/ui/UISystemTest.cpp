@@ -282,6 +282,24 @@ TEST_F(UISystemTest, AWorldTapReachesTheColliderOnlyWhenNoControlTakesIt) {
     EXPECT_EQ(world.System<UISystem>().worldTapsDelivered(), 1);
 }
 
+TEST_F(UISystemTest, AnElementCanBeLinedUpWithAnotherBeforeItWasEverDrawn) {
+    GameObject* panel = MakePanel(hud);
+    panel->SetActive(false);  // never laid out yet
+    Probe arrowProbe;
+    Button* slot = MakeButton(panel, "Slot3", 700, 300);  // pixels 700..800
+    Button* arrow = MakeButton(panel, "Arrow", 100, 500);
+    arrowProbe.Watch(arrow);
+    auto* slotRt = slot->GetComponent<RectTransform>();
+    auto* arrowRt = arrow->GetComponent<RectTransform>();
+    EXPECT_EQ(slotRt->position(), Vec2(700, 420));  // its pivot, top-left, in canvas units
+    arrowRt->SetPosition({slotRt->position().x, arrowRt->position().y});
+    EXPECT_EQ(arrowRt->position(), Vec2(700, 220));
+    panel->SetActive(true);
+    Frame([] { Down(1, 750, 550); });
+    Frame([] { Up(1, 750, 550); });
+    EXPECT_EQ(arrowProbe.clicks, 1);
+}
+
 TEST_F(UISystemTest, LayoutScalesTheReferenceToAnyAspectWithoutStretching) {
     GameObject* o = world.CreateGameObject("Corner", &hud->transform());
     auto* rt = o->AddComponent<RectTransform>();

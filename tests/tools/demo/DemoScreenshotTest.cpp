@@ -117,6 +117,10 @@ TEST_F(DemoScreenshotTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
     Color blended{kFire.r * a + kStripeA.r * (1 - a), kFire.g * a + kStripeA.g * (1 - a),
                   kFire.b * a + kStripeA.b * (1 - a), 1};
     EXPECT_TRUE(shot.Is(1160, 470, blended, 4));
+    // The turned UI image: its right (yellow) half now points up.
+    EXPECT_TRUE(shot.Is(640, 395, kYellow));
+    EXPECT_TRUE(shot.Is(640, 445, kBlue));
+    EXPECT_TRUE(shot.Is(680, 420, kStripeB));
 }
 
 TEST_F(DemoScreenshotTest, AnimationScrollingAndTheButtonChangeThePicture) {
