@@ -26,8 +26,10 @@ void Text::Draw(Painter& painter, const UIDrawArea& area, float alpha) {
     float y = verticalAlign == VerticalAlign::Top      ? area.y
               : verticalAlign == VerticalAlign::Bottom ? area.y + area.height - h
                                                        : area.y + (area.height - h) / 2;
-    painter.Draw(*rendered_, SDL_Rect{0, 0, rendered_->width(), rendered_->height()},
-                 SDL_FRect{std::round(x), std::round(y), w, h}, c);
+    SDL_FRect dst{std::round(x), std::round(y), w, h};
+    SDL_FPoint pivot{area.x + area.pivotX - dst.x, area.y + area.pivotY - dst.y};
+    painter.Draw(*rendered_, SDL_Rect{0, 0, rendered_->width(), rendered_->height()}, dst, c,
+                 -area.angle, pivot);
 }
 
 }  // namespace engine
