@@ -134,7 +134,8 @@ void CastInTree(const b2DynamicTree& tree, RayQuery& query, Vec2 origin, Vec2 di
         // An axis-aligned ray's box is the ray itself, so the plain box query finds the same
         // proxies with less work per tree node than the general ray walk.
         AxisRayQuery axis{query, input};
-        b2AABB box{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
+        b2Vec2 end = input.p1 + input.maxFraction * (input.p2 - input.p1);
+        b2AABB box{b2Min(input.p1, end), b2Max(input.p1, end)};
         tree.Query(&axis, box);
     } else {
         tree.RayCast(&query, input);
