@@ -1,20 +1,40 @@
 #include "game/player/PlayerLinks.h"
 
+#include "game/gameplay/GamePlayController.h"
+#include "game/level/MapLoader.h"
+
 namespace game::player_links {
 
-// Neither the gameplay controller, nor enemies, pipes or projectiles exist yet: every call is
-// the "absent neighbour" case.
+namespace {
+
+GamePlayController* Rules() { return GamePlayController::Instance(); }
+
+}  // namespace
 
 bool IsPaused() {
-    return false;
+    GamePlayController* rules = Rules();
+    return rules && rules->isPause;
 }
-void OnPlayerDie() {}
-void GotLife() {}
-void GotCoin() {}
-void PlayLevelMusic() {}
-bool DamageEnemy(engine::GameObject*, int) {
-    return false;
+
+void OnPlayerDie() {
+    if (GamePlayController* rules = Rules()) rules->OnPlayerDie();
 }
+
+void GotLife() {
+    if (GamePlayController* rules = Rules()) rules->GotLife();
+}
+
+void GotCoin() {
+    if (GamePlayController* rules = Rules()) rules->GotCoin();
+}
+
+void PlayLevelMusic() {
+    GamePlayController* rules = Rules();
+    if (rules && rules->mapLoader) rules->mapLoader->PlayMusic();
+}
+
+// Enemies, pipes and projectiles are not built yet: these are the "absent neighbour" case.
+bool DamageEnemy(engine::GameObject*, int) { return false; }
 void CheckPipe(CharacterPipeController*) {}
 void FireProjectile(const engine::Template*, engine::Vec3, int) {}
 

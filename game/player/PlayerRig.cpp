@@ -57,7 +57,8 @@ void PlayerRig::LateUpdate() {
 
 void PlayerRig::Apply() {
     if (!layout) return;
-    const std::string state = animator ? animator->currentStateName() : std::string("Idle");
+    static const std::string idle = "Idle";
+    const std::string& state = animator ? animator->currentStateName() : idle;
     const float t = animator ? animator->stateTime() : 0;
     const float twoPi = 2 * engine::kPi;
     if (state == "Run") {
@@ -67,7 +68,7 @@ void PlayerRig::Apply() {
         float mix = 0.5f + 0.5f * std::sin(twoPi * rate * t);
         PoseParts(layout->Find("run_b"), layout->Find("run_a"), mix, 0);
     } else if (state == "Jump" || state == "Pole" || state == "Die") {
-        std::string pose = state == "Jump" ? "jump" : state == "Pole" ? "pole" : "die";
+        const char* pose = state == "Jump" ? "jump" : state == "Pole" ? "pole" : "die";
         PoseParts(layout->Find(pose), layout->Find(pose), 0, 0);
     } else {
         // Breathing: the upper body rises and sinks a little.

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/player/CharacterCustome.h"
 
 namespace player_test {
@@ -21,6 +22,12 @@ protected:
         return enemy;
     }
     float Scale() const { return player->transform().localScale().y; }
+    // The rules of play, without their interface.
+    game::GamePlayController* Rules() {
+        auto* rules = world.CreateGameObject("GamePlay")->AddComponent<game::GamePlayController>();
+        rules->characterController = player;
+        return rules;
+    }
     // Frames of real time until the grow or shrink is over.
     void FinishResize() {
         for (int i = 0; i < 600 && player->isGrowUp; ++i)
@@ -80,7 +87,12 @@ class DeathFall : public CharacterControllerTest, public ::testing::WithParamInt
 TEST_P(DeathFall, HitWhileNormalPopsUpFallsThroughAndDiesOnceBelowMinusTen) {
     const float dt = GetParam();
     SpawnPlayer();
+    // Revives used up and one life left: every call of OnPlayerDie would cost a life.
+    game::GameData::reviveConfig = {1};
+    game::GameData::life = 1;
+    game::GamePlayController* rules = Rules();
     Run(1.2f, dt);
+    rules->numberRevive = 1;  // after its first frame, which starts the count afresh
     const engine::Vec3 start = player->transform().position();
     player->TakeDamage(Enemy(start.x + 1));
     EXPECT_TRUE(player->isDie);
@@ -107,6 +119,7 @@ TEST_P(DeathFall, HitWhileNormalPopsUpFallsThroughAndDiesOnceBelowMinusTen) {
 
     Run(0.5f, dt);
     EXPECT_EQ(Played("die"), 1) << "an inactive player dies once";
+    EXPECT_EQ(game::GameData::life, 0) << "the rules heard of the death once";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, DeathFall,
@@ -120,6 +133,60 @@ TEST_F(CharacterControllerTest, AFallIntoAPitEndsBelowMinusTenToo) {
         Frame();
     EXPECT_FALSE(player->gameObject().activeSelf());
     EXPECT_EQ(Played("die"), 1);
+}
+
+TEST_F(CharacterControllerTest,
+       DeathWithTheDefaultRevivesWaitsFrozenAndAReviveStandsAtTheSafePlace) {
+    SpawnPlayer(19);
+    game::GameData::reviveConfig = {1, 1};
+    game::GameData::life = 3;
+    game::GamePlayController* rules = Rules();
+    Run(1.2f);
+    Frame([] { SetKey(engine::Key::D, true); });
+    for (int i = 0; i < 600 && player->gameObject().activeSelf(); ++i)
+        Frame();
+    Frame([] { SetKey(engine::Key::D, false); });
+    ASSERT_FALSE(player->gameObject().activeSelf());
+    EXPECT_EQ(Time::timeScale, 0.0f) << "the continue offer waits with the world frozen";
+    EXPECT_EQ(game::GameData::life, 3);
+
+    const engine::Vec3 safe = body->savePosition;
+    rules->Revive();
+    EXPECT_TRUE(player->gameObject().activeSelf());
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_NEAR(player->transform().position().x, safe.x, 1e-5f);
+    EXPECT_NEAR(player->transform().position().y, safe.y, 1e-5f);
+    EXPECT_TRUE(player->isSaving);
+    EXPECT_FLOAT_EQ(player->timeOutSaving, 1);
+    Run(1.0f);
+    EXPECT_NEAR(Bottom(), 0.01f, 1e-4f) << "dropped half a unit back onto the ground";
+}
+
+TEST_F(CharacterControllerTest, AGrowThatEndsWhilePausedLeavesTheWorldFrozen) {
+    SpawnPlayer();
+    game::GamePlayController* rules = Rules();
+    Run(0.2f);
+    player->GoBig();
+    Run(0.3f);
+    rules->isPause = true;
+    FinishResize();
+    EXPECT_NEAR(Scale(), 0.65f, 1e-6f);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+}
+
+TEST_F(CharacterControllerTest, LifeAndCoinItemsCountWithTheRules) {
+    SpawnPlayer();
+    Rules();
+    game::GameData::life = 2;
+    game::GameData::coin = 10;
+    player->isDie = player->isAutoMove = true;  // neither item has a guard
+    player->ActiveItemLife();
+    player->ActiveItemCoin();
+    EXPECT_EQ(game::GameData::life, 3);
+    EXPECT_EQ(game::GameData::coin, 11);
+    EXPECT_EQ(Played("life"), 1);
+    player->ActiveItemMushroom();
+    EXPECT_EQ(player->currentState, PlayerState::NORMAL) << "dying and scripted blocks the rest";
 }
 
 TEST_F(CharacterControllerTest, GrowAndShrinkFreezeTheWorldOnRealTime) {
