@@ -13,15 +13,17 @@ class PhysicsSystem;
 
 // Trigger contacts between fixed steps: which pairs touch, and the Enter / Stay / Exit messages
 // to the behaviours of both objects. A pair needs at least one trigger, layers the matrix lets
-// meet, and two different Rigidbody2D groups.
+// meet, and two different Rigidbody2D groups (a collider without a marker is its own group).
 //
-// Messages go to every behaviour (enabled or not) of each side's object while that object is
-// active. Order per step: the Exits of pairs that ended, then Enter or Stay, each by the
-// creation order of the two colliders. A collider that is disabled, deactivated or switched off
-// leaves its pairs at the next step (or, inside a step's callbacks, right after them) with an
-// Exit to each side whose object is still active; one that is destroyed leaves them at once, so
-// no message ever names a freed collider. Turned off and on again between steps still counts as
-// leaving: Exit, then Enter.
+// Messages go to every behaviour of each side's object (enabled or not; colliders themselves
+// do not listen) while that object is active, with the other side's collider. Order per step:
+// the Exits of pairs that ended, then Enter or Stay, each by the creation order of the two
+// colliders. A collider that is disabled, deactivated or switched off leaves its pairs at the
+// next step (or, inside a step's callbacks, right after them) with an Exit to each side whose
+// object is still active; one that is destroyed leaves them at once, so no message ever names
+// a freed collider. Off and on again between steps still counts as leaving: Exit, then Enter. A
+// side that never heard Enter (switched off before its turn in the walk) hears no Exit either.
+// Destruction includes a scene unload: objects of the scene not yet destroyed still hear Exits.
 class TriggerContacts {
 public:
     void Step(PhysicsSystem& system);

@@ -5,6 +5,8 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,7 +19,37 @@
 
 using namespace engine;
 
+// Every allocation of the process is counted, so the benchmarks can show that a frame's queries
+// and a fixed step's contacts allocate nothing once the level is built.
 namespace {
+long gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC sees malloc and free on either side of the replaced operators and warns of a mismatch
+// that a replacement pair is by definition free of.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Allocations per iteration of the timed loop that began when `before` was read.
+void ReportAllocations(benchmark::State& state, long before) {
+    long made = gAllocations - before;
+    state.counters["allocs/iter"] =
+        static_cast<double>(made) / static_cast<double>(state.iterations());
+}
 
 constexpr float kCell = 0.56f;
 constexpr int kColumns = 200;
@@ -161,9 +193,11 @@ Scene& TheScene() {
 
 void BM_TreeRaysPerFrame(benchmark::State& state) {
     Scene& s = TheScene();
-    int hits = 0;
+    int hits = s.CastAll();
+    long before = gAllocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(hits += s.CastAll());
+    ReportAllocations(state, before);
     state.counters["proxies"] = static_cast<double>(s.world.System<PhysicsSystem>().proxyCount());
     state.counters["height"] = s.world.System<PhysicsSystem>().treeHeight();
     state.counters["rebuilds"] = s.world.System<PhysicsSystem>().treeRebuilds();
@@ -173,10 +207,14 @@ BENCHMARK(BM_TreeRaysPerFrame)->Unit(benchmark::kMicrosecond);
 void BM_TreeRaysPerFrameBodiesMoving(benchmark::State& state) {
     Scene& s = TheScene();
     int frame = 0, hits = 0;
+    s.MoveAll(frame++);
+    s.CastAll();
+    long before = gAllocations;
     for (auto _ : state) {
         s.MoveAll(frame++);
         benchmark::DoNotOptimize(hits += s.CastAll());
     }
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_TreeRaysPerFrameBodiesMoving)->Unit(benchmark::kMicrosecond);
 
@@ -248,10 +286,16 @@ void BM_TriggerPassPerFixedStep(benchmark::State& state) {
     }
     PhysicsSystem& physics = s.world.System<PhysicsSystem>();
     int frame = 0;
+    for (int warm = 0; warm < 130; ++warm) {  // both directions of the walk: contacts peak
+        s.MoveAll(frame++);
+        physics.OnFixedStep();
+    }
+    long before = gAllocations;
     for (auto _ : state) {
         s.MoveAll(frame++);
         physics.OnFixedStep();
     }
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_TriggerPassPerFixedStep)->Unit(benchmark::kMicrosecond);
 
