@@ -139,6 +139,14 @@ TEST_F(TriggerContacts, WhoMeets) {
                           "zoneB.Stay(zoneA)"}));
     Physics2D::SetLayerCollision(kPlayer, kMonster, true);
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(kPlayer, kMonster));
+
+    // Without the marker the body and its detector are strangers and meet.
+    world.Destroy(player->GetComponent<Rigidbody2D>());
+    world.Frame(0);
+    j = Step();
+    EXPECT_EQ(j,
+              (Journal{"zoneA.Stay(zoneB)", "zoneB.Stay(zoneA)", "body.Enter(detector)",
+                       "detector.Enter(body)", "detector.Enter(rider)", "rider.Enter(detector)"}));
 }
 
 TEST_F(TriggerContacts, DespawnInsideACallbackTakesEffectAtOnce) {
