@@ -91,10 +91,6 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     return false;
 }
 
-bool Collider2D::isLive() const {
-    return inTree_ && isActiveAndEnabled() && (!group_ || group_->simulated);
-}
-
 const Rigidbody2D* Collider2D::FindGroup() const {
     for (const Transform* t = &gameObject().transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())

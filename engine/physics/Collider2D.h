@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ConvexPiece.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
@@ -34,8 +36,12 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // True when the world point lies inside or on the edge of the collider.
     bool OverlapPoint(Vec2 worldPoint) const;
-    // Enabled, on an active object, and not switched off through its Rigidbody2D.
-    bool isLive() const;
+    // Enabled, on an active object, and not switched off through its Rigidbody2D. Inline: every
+    // ray checks it for every candidate.
+    bool isLive() const {
+        return inTree_ && enabled() && gameObject().activeInHierarchy() &&
+               (!group_ || group_->simulated);
+    }
     // Creation order, the order of contact callbacks.
     uint64_t serial() const { return serial_; }
 
