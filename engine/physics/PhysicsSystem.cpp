@@ -144,7 +144,7 @@ void CastInTree(const b2DynamicTree& tree, RayQuery& query, Vec2 origin, Vec2 di
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+PhysicsSystem::PhysicsSystem(World&) {
     Transform::SetChangeObserver(&PhysicsSystem::OnTransformChanged);
     live_.reserve(256);
     dirty_.reserve(256);

@@ -45,11 +45,11 @@ public:
     void SyncTransforms();
 
     LayerCollisionMatrix& layerCollision() { return matrix_; }
-    // Proxies in the tree: one per convex piece of every live collider.
+    // Proxies in both trees: one per convex piece of every live collider.
     size_t proxyCount() const { return proxyCount_; }
-    // Height of the broad-phase tree (benchmarks watch its balance).
+    // Height of the still tree (benchmarks watch its balance).
     int treeHeight() const { return trees_[kStill].GetHeight(); }
-    // Times the tree was rebuilt for speed after a level's worth of colliders came at once.
+    // Times the still tree was rebuilt after a level's worth of colliders came at once.
     int treeRebuilds() const { return rebuilds_; }
 
     void OnFixedStep() override;
@@ -76,7 +76,6 @@ private:
     template <class Accept>
     Collider2D* TopmostAt(Vec2 point, Accept&& accept);
 
-    World& world_;
     static constexpr uint8_t kStill = 0, kMoving = 1;
     b2DynamicTree trees_[2];
     std::vector<Collider2D*> live_;   // colliders with proxies, any order
