@@ -42,6 +42,15 @@ public:
     // Starts the application once per process: the frame rate, then the saved progress.
     // Defined with the start-up code (game/services), which every caller links.
     static void Init();
+    // The rewarded-video contract and the rating thresholds; defined with the ad controller
+    // (game/services), which every caller links.
+    // Shows a rewarded video for the offer `reason`; exactly one callback runs for a video that
+    // was shown (success when watched to the end), none when no video was ready.
+    static void ShowVideoAds(const std::string& reason, std::function<void()> callbackSuccess,
+                             std::function<void()> callbackFailed);
+    static void HandleVideoReward(ShowResult result);
+    // Replaces indexRate from ":"-separated numbers (0 for a piece that is not one, no repeats).
+    static void SetIndexRate(const std::string& value);
     // Works out from "LastTimeClaimed", "IndexDailyGift" and the trusted clock whether a daily
     // reward is open (a calendar day or more since the last claim) and which entry is today's.
     static void GetLastTimeClaimed();

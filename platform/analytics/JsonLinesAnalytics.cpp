@@ -1,0 +1,77 @@
+#include "platform/analytics/JsonLinesAnalytics.h"
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <utility>
+
+#include "engine/app/Platform.h"
+#include "engine/core/Log.h"
+
+namespace platform::analytics {
+namespace {
+
+std::string UtcNow() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    int millis = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", millis);
+    return text;
+}
+
+// True when the file is non-empty and its last byte is not a line end (a torn write).
+bool EndsMidLine(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0 || std::ftell(file) <= 0) return false;
+    if (std::fseek(file, -1, SEEK_END) != 0) return false;
+    int last = std::fgetc(file);
+    std::fseek(file, 0, SEEK_END);
+    return last != '\n';
+}
+
+}  // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics()
+    : JsonLinesAnalytics(engine::Platform::UserDataFolder() / "analytics.jsonl") {}
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : path_(std::move(file)) {}
+
+JsonLinesAnalytics::~JsonLinesAnalytics() {
+    if (file_) std::fclose(file_);
+}
+
+bool JsonLinesAnalytics::Open() {
+    if (file_) return true;
+    if (failed_) return false;
+    file_ = std::fopen(path_.string().c_str(), "a+b");
+    if (!file_) {
+        failed_ = true;
+        engine::Log::Error("Analytics: cannot open " + path_.string() + "; events are not saved");
+        return false;
+    }
+    if (EndsMidLine(file_)) std::fputc('\n', file_);
+    return true;
+}
+
+void JsonLinesAnalytics::LogEvent(const AnalyticsEvent& event) {
+    if (!Open()) return;
+    nlohmann::json line = EventJson(event);
+    line["utc"] = UtcNow();
+    // Replace rather than throw on bytes that are not UTF-8: a bad name must not stop the game.
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text += '\n';
+    bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+    if (std::fflush(file_) != 0 || !written) {
+        engine::Log::Error("Analytics: cannot write " + path_.string() + "; events are not saved");
+        std::fclose(file_);
+        file_ = nullptr;
+        failed_ = true;
+    }
+}
+
+}  // namespace platform::analytics
