@@ -67,7 +67,8 @@ void GamePlayController::Update() {
 void GamePlayController::ShowTime() {
     // The text changes once a second; rebuilding it only then keeps the frame free of
     // allocations and the rendered text cached.
-    int seconds = static_cast<int>(std::floor(timePlay));
+    // The last frame may take the timer just below zero; the text never shows "Time: -1".
+    int seconds = std::max(0, static_cast<int>(std::floor(timePlay)));
     if (seconds == shownSeconds_ || !textTime) return;
     shownSeconds_ = seconds;
     textTime->text = "Time: " + std::to_string(seconds);

@@ -159,23 +159,23 @@ PanelPause* BuildPausePanel(Transform& canvas) {
 
 engine::Button* DisabledRound(Transform& body, const std::string& name, const std::string& colour,
                               const std::string& icon, float x) {
-    engine::Button* button = RoundButton(body, name, colour, icon, {x, -170}, 100);
+    engine::Button* button = RoundButton(body, name, colour, icon, {x, -178}, 100);
     button->interactable = false;  // its screen comes later
     return button;
 }
 
 PanelStartWorld* BuildStartPanel(Transform& canvas) {
     Transform* body = nullptr;
-    engine::GameObject* root = PanelFrame(canvas, "PanelStartWorld", "panel", {660, 480}, &body);
+    engine::GameObject* root = PanelFrame(canvas, "PanelStartWorld", "panel", {660, 520}, &body);
     auto* panel = root->AddComponent<PanelStartWorld>();
     Ribbon(*body, &panel->textWorld, "", 46);
     panel->iconHead =
-        kit::Picture(*body, "IconHead", "icon_head_0", kCentre, {-80, 90}, {130, 110});
-    panel->textLife = kit::Label(*body, "TextLife", "", 56, kCentre, {70, 86}, {180, 90}, kit::kInk,
+        kit::Picture(*body, "IconHead", "icon_head_0", kCentre, {-90, 100}, {130, 110});
+    panel->textLife = kit::Label(*body, "TextLife", "", 56, kCentre, {85, 96}, {180, 90}, kit::kInk,
                                  engine::Text::Align::Left);
     panel->textLife->font = kit::TitleFont();
     panel->buttonContinue =
-        WideButton(*body, "ButtonContinue", "green", "CONTINUE", {0, -40}, {360, 108});
+        WideButton(*body, "ButtonContinue", "green", "CONTINUE", {0, -34}, {360, 108});
     panel->buttonHome = DisabledRound(*body, "ButtonHome", "red", "icon_home", -195);
     panel->buttonReset = DisabledRound(*body, "ButtonReset", "orange", "icon_reset", -65);
     panel->buttonFreeCoin = DisabledRound(*body, "ButtonFreeCoin", "purple", "icon_video", 65);

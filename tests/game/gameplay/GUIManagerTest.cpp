@@ -1,0 +1,167 @@
+#include "game/gameplay/GUIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameplayTestScene.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/core/DataManager.h"
+#include "game/gameplay/PanelPause.h"
+#include "game/gameplay/PanelStartWorld.h"
+#include "game/services/BuildSettings.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::Time;
+
+struct GUIManagerTest : gameplay_test::GameScene {
+    void Press(Key key) {
+        Frame([key] { engine::Input::SimulateKey(key, true); });
+        Frame([key] { engine::Input::SimulateKey(key, false); });
+    }
+    void Play() {
+        ui.panelStartWorld->OnClickContinue();
+        Frame();
+    }
+};
+
+TEST_F(GUIManagerTest, PauseFreezesTheWorldUntilResumeAndTheKeysDoTheSame) {
+    Build();
+    Play();
+    gui->buttonPause->onClick();
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_TRUE(play->isPause);
+    EXPECT_TRUE(Shown(&ui.panelPause->gameObject()));
+    float left = play->timePlay;
+    Run(1);
+    EXPECT_EQ(play->timePlay, left);
+
+    ui.panelPause->buttonResume->onClick();
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_FALSE(play->isPause);
+    EXPECT_FALSE(Shown(&ui.panelPause->gameObject()));
+
+    for (Key key : {Key::Escape, Key::P}) {
+        Press(key);
+        EXPECT_TRUE(Shown(&ui.panelPause->gameObject())) << "opened by " << static_cast<int>(key);
+        EXPECT_EQ(Time::timeScale, 0);
+        Press(key);
+        EXPECT_FALSE(Shown(&ui.panelPause->gameObject())) << "closed by " << static_cast<int>(key);
+        EXPECT_EQ(Time::timeScale, 1);
+    }
+}
+
+TEST_F(GUIManagerTest, PauseIsIgnoredAfterTheTimeRanOutAndOnTheStartPanel) {
+    Build();
+    Press(Key::Escape);
+    EXPECT_FALSE(Shown(&ui.panelPause->gameObject())) << "the start panel covers the button";
+    Play();
+    play->timePlay = 0;
+    Frame();
+    ASSERT_TRUE(play->isEndGame);
+    gui->buttonPause->onClick();
+    Press(Key::P);
+    EXPECT_FALSE(Shown(&ui.panelPause->gameObject()));
+    EXPECT_FALSE(play->isPause);
+}
+
+TEST_F(GUIManagerTest, SoundSwitchMutesMusicAndEffectsAtOnceAndIsRemembered) {
+    SoundController* sound = SoundController::Instance();
+    sound->musicMenu = engine::AudioClip::Load(engine::Platform::Asset("music/menu.wav"));
+    Build();
+    Play();
+    sound->PlayMusic(sound->musicMenu);
+    auto* recording = world.System<engine::AudioSystem>().recording();
+    ASSERT_NE(recording, nullptr);
+    ASSERT_GT(recording->AudibleVolume(sound->musicSource->deviceId()), 0);
+    gui->OnClickPause();
+    PanelPause* pause = ui.panelPause;
+    EXPECT_EQ(pause->imageSound->sprite, pause->spriteSoundOn);
+
+    pause->buttonSound->onClick();
+    EXPECT_EQ(recording->AudibleVolume(sound->musicSource->deviceId()), 0);
+    EXPECT_EQ(recording->AudibleVolume(sound->soundSource->deviceId()), 0);
+    EXPECT_EQ(pause->imageSound->sprite, pause->spriteSoundOff);
+    Reopen();
+    EXPECT_FALSE(DataManager::IsSoundOn()) << "kept for the next start";
+
+    pause->buttonSound->onClick();
+    EXPECT_GT(recording->AudibleVolume(sound->musicSource->deviceId()), 0);
+    EXPECT_TRUE(DataManager::IsSoundOn());
+}
+
+TEST_F(GUIManagerTest, FireButtonShowsOnlyWhileSpecialAndFadesWhileReloading) {
+    DataManager::SetCurrentWeapon(2);
+    Build();
+    Play();
+    ASSERT_GE(gui->spriteBullet.size(), 3u);
+    EXPECT_EQ(gui->iconBullet->sprite, gui->spriteBullet[2]);
+    engine::GameObject& fire = gui->buttonFire->gameObject();
+    for (PlayerState state : {PlayerState::NORMAL, PlayerState::BIG}) {
+        GameData::playerState = state;
+        Frame();
+        EXPECT_FALSE(fire.activeSelf()) << static_cast<int>(state);
+    }
+    GameData::playerState = PlayerState::SPECIAL;
+    Run(1);
+    EXPECT_TRUE(fire.activeSelf());
+    EXPECT_TRUE(gui->buttonFire->interactable);
+    EXPECT_EQ(gui->canvasButtonFire->alpha, 1);
+
+    player->lastTimeFireBullet = Time::time;
+    Frame();
+    EXPECT_FALSE(gui->buttonFire->interactable);
+    EXPECT_FLOAT_EQ(gui->canvasButtonFire->alpha, 0.2f);
+    Run(player->timeOutBullet + 0.1f);
+    EXPECT_TRUE(gui->buttonFire->interactable);
+    EXPECT_EQ(gui->canvasButtonFire->alpha, 1);
+
+    DataManager::SetCurrentWeapon(99);  // a value the shop never stores
+    gui->SetIconBullet();
+    EXPECT_EQ(gui->iconBullet->sprite, gui->spriteBullet[0]);
+}
+
+TEST_F(GUIManagerTest, RateOpensTheStorePageOfThisApplicationAndHomeGoesToTheMenu) {
+    engine::Platform::SetOpenUrlHook([](std::string_view) {});
+    engine::Platform::SetApplicationIdentifier("com.example.mirelo");
+    BuildSettings::Load(engine::Platform::Asset("config/build.json"));
+    Build();
+    Play();
+    gui->OnClickPause();
+    size_t before = engine::Platform::OpenedUrls().size();
+    ui.panelPause->buttonRate->onClick();
+    ASSERT_EQ(engine::Platform::OpenedUrls().size(), before + 1);
+    EXPECT_EQ(engine::Platform::OpenedUrls().back(), "market://details?id=com.example.mirelo");
+
+    ui.panelPause->buttonHome->onClick();
+    Frame();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Loading"}));
+    EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
+    EXPECT_EQ(Time::timeScale, 1) << "the menu does not open frozen";
+}
+
+TEST_F(GUIManagerTest, AStoreLinkThatCouldBreakTheLinkFallsBackToTheDefault) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "mq-build-test.json";
+    for (const char* text :
+         {R"({"storeLink": "market://details?x=1"})", R"({"storeLink": "java script://x"})",
+          R"({"storeLink": 3})", "not json", R"({"storeLink": "://details"})"}) {
+        std::ofstream(file) << text;
+        BuildSettings::Load(file);
+        EXPECT_EQ(BuildSettings::StoreLink(), "market://details") << text;
+    }
+    std::ofstream(file) << R"({"storeLink": "https://store.example.org/app/details"})";
+    BuildSettings::Load(file);
+    EXPECT_EQ(BuildSettings::StoreLink(), "https://store.example.org/app/details");
+    std::filesystem::remove(file);
+    BuildSettings::Load(engine::Platform::Asset("config/build.json"));
+}
+
+}  // namespace
+}  // namespace game
