@@ -53,8 +53,8 @@ void HouseAdView::Build() {
     world.DontDestroyOnLoad(root);
     root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
     root_ = root;
-    BuildCard(root->transform());
     BuildBanner(root->transform());
+    BuildCard(root->transform());  // the later sibling: a card covers the banner
 }
 
 void HouseAdView::BuildCard(engine::Transform& root) {
@@ -91,7 +91,8 @@ void HouseAdView::BuildCard(engine::Transform& root) {
     progressFill_ = fill->GetComponent<engine::RectTransform>();
 
     engine::GameObject* cta = ui::Object("PlayNow", p, {1, 0}, {-46, 40}, {340, 84});
-    KitButton(*cta, "green", "PLAY NOW", 40)->onClick.Add([this] {
+    actionButton_ = KitButton(*cta, "green", "PLAY NOW", 40);
+    actionButton_->onClick.Add([this] {
         if (onClick) onClick();
     });
 
@@ -101,7 +102,8 @@ void HouseAdView::BuildCard(engine::Transform& root) {
         ui::AddText(*ui::Fill("Seconds", countdown->transform(), 8), "", 44, Color::White(), true);
     countdown_ = countdown;
     engine::GameObject* close = ui::Object("Close", p, {1, 1}, {26, 26}, {96, 96});
-    KitButton(*close, "round_red", "", 0)->onClick.Add([this] {
+    closeButton_ = KitButton(*close, "round_red", "", 0);
+    closeButton_->onClick.Add([this] {
         if (onClose) onClose();
     });
     ui::AddImage(*ui::Fill("X", close->transform(), 22), ui::Art("ui", "icon_close"));
@@ -180,6 +182,18 @@ bool HouseAdView::cardVisible() const {
 
 bool HouseAdView::bannerVisible() const {
     return banner_ && banner_->activeSelf();
+}
+
+bool HouseAdView::closeVisible() const {
+    return cardVisible() && close_->activeSelf();
+}
+
+engine::Button* HouseAdView::closeButton() const {
+    return closeButton_.Get();
+}
+
+engine::Button* HouseAdView::actionButton() const {
+    return actionButton_.Get();
 }
 
 }  // namespace platform::ads

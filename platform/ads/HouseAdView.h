@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class Text;
 class RectTransform;
 }  // namespace engine
@@ -44,6 +45,10 @@ public:
 
     bool cardVisible() const;
     bool bannerVisible() const;
+    bool closeVisible() const;
+    // The card's close and call-to-action buttons (tests and the headless driver press them).
+    engine::Button* closeButton() const;
+    engine::Button* actionButton() const;
 
 private:
     bool Ensure();
@@ -55,6 +60,7 @@ private:
     engine::Handle<engine::GameObject> root_, card_, banner_, close_, countdown_;
     engine::Handle<engine::Text> countdownText_, tagline_;
     engine::Handle<engine::RectTransform> progressFill_;
+    engine::Handle<engine::Button> closeButton_, actionButton_;
 };
 
 }  // namespace platform::ads
