@@ -24,7 +24,9 @@
 #include "game/scenes/HeadlessDriver.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/LoadingScenes.h"
+#include "game/templates/GadgetTemplates.h"
 #include "game/templates/LevelTemplates.h"
+#include "game/templates/PipeTemplate.h"
 #include "game/templates/PlayerTemplate.h"
 #include "game/templates/SoundControllerTemplate.h"
 
@@ -44,6 +46,7 @@ void EnsureSoundController(World& world) {
 // The templates the map's item and monster ids select, as far as the game has them.
 void FillMapTemplates(MapAssetManager& catalogue) {
     catalogue.templateVerticalPlatform = &VerticalPlatformTemplate();
+    FillGadgetTemplates(catalogue);
 }
 
 json Vec(Vec3 v) {
@@ -125,6 +128,11 @@ void RegisterDumpSections() {
         out = json::array();
         auto* gui = World::Current().FindObjectOfType<GUIManager>(true);
         if (!gui) return;
+        // Offers of panels that later features bring are counted until the panels exist.
+        if (gui->continueRequests)
+            out.push_back("continue offer x" + std::to_string(gui->continueRequests));
+        if (gui->gameOverRequests)
+            out.push_back("game over x" + std::to_string(gui->gameOverRequests));
         // A panel is any direct child of the interface whose name starts with "Panel".
         for (Transform* child : gui->transform().children()) {
             const GameObject& o = child->gameObject();
@@ -140,6 +148,7 @@ void BuildMainGameScene(World& world) {
     MapAssetManager& catalogue = MapAssetManager::Shared();
     FillMapTemplates(catalogue);
     LevelSceneParts level = BuildLevelObjects(world, &catalogue);
+    level.mapLoader->pipeTemplate = &PipeTemplate();
 
     GameObject* playerObject = world.Instantiate(PlayerTemplate::Get());
     auto* player = playerObject->GetComponent<CharacterController>();

@@ -1,0 +1,103 @@
+// The whole game, run headless by its own executable with scripted input, judged by its state
+// dump: what a player would see happen, from a fresh save.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Outcome {
+    int exitCode = -1;
+    json dump;
+};
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("mq-run-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    Outcome Play(const std::string& args, const std::string& script) {
+        fs::path input = folder_ / "input.txt";
+        std::ofstream(input) << script;
+        fs::path dump = folder_ / "dump.json";
+        std::string command = std::string(MQ_GAME_BINARY) + " --headless --settings " +
+                              (folder_ / "save").string() + " --input " + input.string() +
+                              " --dump " + dump.string() + " " + args + " > " +
+                              (folder_ / "log.txt").string() + " 2>&1";
+        Outcome run;
+        run.exitCode = std::system(command.c_str());
+        std::ifstream in(dump);
+        if (in) run.dump = json::parse(in, nullptr, false);
+        return run;
+    }
+
+    fs::path folder_;
+};
+
+constexpr const char* kStart =
+    "5 ui:ButtonContinue press\n"
+    "6 ui:ButtonContinue release\n";
+
+TEST_F(GameRun, FreshSaveOpensLevelOneWhereThePlayerRunsJumpsAndLands) {
+    Outcome run = Play("--level 1_1 --frames 300",
+                       std::string(kStart) + "10 D press\n60 Space press\n61 Space release\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["scene"], "MainGame");
+    EXPECT_EQ(run.dump["level"]["map"], "level1_1");
+    EXPECT_EQ(run.dump["timeScale"], 1.0);
+    EXPECT_EQ(run.dump["gameData"]["world"], "1_1");
+    EXPECT_EQ(run.dump["gameData"]["life"], 5);
+    const json& player = run.dump["player"];
+    EXPECT_TRUE(player["active"]);
+    EXPECT_TRUE(player["grounded"]);
+    EXPECT_GT(player["position"][0].get<double>(), 5.0) << "ran right from the start at x = -8";
+    EXPECT_LT(run.dump["hud"]["timePlay"].get<double>(), 300.0);
+    EXPECT_EQ(run.dump["hud"]["world"], "World 1-1");
+}
+
+TEST_F(GameRun, FallingIntoAPitAsksForTheContinueOfferAndFreezesTheWorld) {
+    std::string map = std::string(MQ_TEST_FIXTURES) + "/level9_1.json";
+    Outcome run = Play("--map " + map + " --frames 240", std::string(kStart) + "20 D press\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["timeScale"], 0.0);
+    EXPECT_FALSE(run.dump["player"]["active"]);
+    EXPECT_LT(run.dump["player"]["position"][1].get<double>(), -10.0);
+    ASSERT_FALSE(run.dump["panels"].empty());
+    EXPECT_EQ(run.dump["panels"][0], "continue offer x1");
+    EXPECT_EQ(run.dump["gameData"]["life"], 5) << "a revive is offered before a life is lost";
+}
+
+TEST_F(GameRun, AMapThatIsNotAMapReturnsToTheMenu) {
+    fs::path bad = folder_ / "level9_9.json";
+    std::ofstream(bad) << "{ this is not json";
+    Outcome run = Play("--map " + bad.string() + " --frames 400", "");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["scene"], "MainMenu");
+    bool reported = false;
+    for (const auto& line : run.dump["errors"])
+        reported |= line.get<std::string>().find("level9_9") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(GameRun, BadCommandLinesAreRefusedWithUsage) {
+    std::string command = std::string(MQ_GAME_BINARY) + " --frame-time 7 > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace
