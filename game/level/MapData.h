@@ -1,8 +1,9 @@
 #pragma once
 
+#include <simdjson.h>
+
 #include <array>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,7 +20,9 @@ struct MapData {
     struct ObjectLayer {
         bool isCollider = true;
         size_t firstPolygon = 0, polygonCount = 0;  // a "Collider" layer's polygons
-        std::string_view pipes;  // a "Chui ong" layer's "objects" array as written in the file
+        // A "Chui ong" layer's "objects"; valid until the reader reads another map.
+        simdjson::dom::array pipes;
+        bool hasPipes = false;  // the layer has an "objects" array
     };
 
     int width = 0, height = 0;  // cells

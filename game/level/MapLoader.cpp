@@ -1,5 +1,7 @@
 #include "game/level/MapLoader.h"
 
+#include <charconv>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,9 +18,13 @@
 #include "game/core/GameData.h"
 #include "game/core/SimplePool.h"
 #include "game/core/SoundController.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapReader.h"
+#include "game/level/PipeController.h"
 #include "game/player/CharacterController.h"
+#include "game/player/CharacterPipeController.h"
+#include "game/services/LoadingSceneManager.h"
 
 namespace game {
 namespace {
@@ -111,7 +117,7 @@ void MapLoader::LoadMap(const std::string& name) {
     for (const MapData::ObjectLayer& layer : data_.objectLayers) {
         if (layer.isCollider)
             GenerateCollider(layer);
-        else
+        else if (layer.hasPipes)
             CreatePipe(layer.pipes);
     }
     GenerateLayers();
@@ -154,15 +160,43 @@ void MapLoader::GenerateCollider(const MapData::ObjectLayer& layer) {
     }
 }
 
-void MapLoader::CreatePipe(std::string_view objectsJson) {
-    if (!objectsJson.empty() && objectsJson != "[]")
-        engine::Log::Debug("Map " + mapName + ": pipes are not built yet");
+void MapLoader::CreatePipe(simdjson::dom::array objects) {
+    for (simdjson::dom::element entry : objects) {
+        simdjson::dom::object object;
+        if (entry.get_object().get(object)) continue;
+        // Map pixels, written as a number or as a string holding one; 0 when missing.
+        auto pixels = [&](const char* key) {
+            double value = 0;
+            std::string_view text;
+            if (!object.at_key(key).get_double().get(value)) return static_cast<float>(value);
+            if (object.at_key(key).get_string().get(text)) return 0.0f;
+            float parsed = 0;
+            std::from_chars(text.data(), text.data() + text.size(), parsed);
+            return parsed;
+        };
+        const float x = pixels("x") / 100, y = pixels("y") / 100;
+        const float w = pixels("width") / 100, h = pixels("height") / 100;
+        engine::GameObject* pipe =
+            SimplePool::Spawn(pipeTemplate, Vec3{}, engine::Quat::Identity(), true);
+        auto* controller = pipe ? pipe->GetComponent<PipeController>() : nullptr;
+        if (!controller) {
+            engine::Log::Error("Map " + mapName + ": the pipe template makes no pipe");
+            return;
+        }
+        pipe->transform().SetPosition(transform().position() + Vec3{x + w * 0.5f, -y - h * 0.5f, 0});
+        controller->SetData(object);
+        listPipe.push_back(controller);
+    }
 }
 
 void MapLoader::SetPlayerPipePos(const std::string& pipeString) {
-    // listPipe stays empty until pipes are built, so no exit pipe matches and the player keeps
-    // the map's start cell.
-    (void)pipeString;
+    for (PipeController* pipe : listPipe) {
+        if (pipe->isComeIn || pipe->level != pipeString) continue;
+        const Vec3 end = pipe->isHorizontal ? Vec3{pipe->width * 0.5f, 0, 0}
+                                            : Vec3{0, pipe->height * 0.5f, 0};
+        playerSpawnPos = pipe->transform().position() + end;
+        isOutPipe = true;
+    }
 }
 
 Vec3 MapLoader::CellCenter(int column, int row) const {
@@ -233,6 +267,7 @@ void MapLoader::CreateLayerEnemy(Vec3 position, int id) {
 }
 
 int MapLoader::NextEnemyIndex() {
+    if (GamePlayController* play = GamePlayController::Instance()) return ++play->indexEnemy;
     return ++enemyIndex_;
 }
 
@@ -251,8 +286,10 @@ engine::GameObject* MapLoader::PlayerObject() const {
 }
 
 void MapLoader::SpawnPlayer() {
-    // The player's pipe controller comes with pipe travel; there is nothing to hand the pipe
-    // context to before then.
+    if (CharacterPipeController* pipes = player ? player->characterPipeController : nullptr) {
+        pipes->pipeString = Context::pipeString;
+        pipes->isOut = Context::isOutPipe;
+    }
     if (Context::isOutPipe) SetPlayerPipePos(Context::pipeString);
     playerSpawnPos.z = -5;
     engine::GameObject* object = PlayerObject();
@@ -296,7 +333,7 @@ void MapLoader::ResetCamPos(Vec3 pos) {
 void MapLoader::ReturnToMenu() {
     // A level that cannot be built must not leave the next scene frozen.
     engine::Time::timeScale = 1;
-    world().scenes().LoadScene("MainMenu");
+    LoadingSceneManager::LoadScene("MainMenu");
 }
 
 }  // namespace game

@@ -84,9 +84,10 @@ public:
     // The player starts at O + cell.
     void SetPlayerPosition(engine::Vec3 cell);
     void SpawnPlayer();
-    // Pipes of the map; the pipe objects come with pipe travel, so for now a pipe layer builds
-    // nothing and the player always starts at the map's start cell.
-    void CreatePipe(std::string_view objectsJson);
+    // Builds one pipe per object of a "Chui ong" layer, at the centre of its rectangle.
+    void CreatePipe(simdjson::dom::array objects);
+    // The player comes out at the last exit pipe for the map `pipeString` (its top, or its right
+    // end when horizontal); without one it keeps the map's start.
     void SetPlayerPipePos(const std::string& pipeString);
     // Puts the camera back on the player, with the left limit at the view's edge for `pos`.
     void ResetCamPos(engine::Vec3 pos);
@@ -111,7 +112,8 @@ private:
     void CreateLayerObject(engine::Vec3 position, int id);
     void CreateLayerEnemy(engine::Vec3 position, int id);
     engine::GameObject* SpawnAt(const engine::Template* prefab, engine::Transform* parent);
-    // The scene's enemy counter, one up; the new value is the enemy's depth.
+    // The gameplay controller's enemy counter, one up; the new value is the enemy's depth. A
+    // scene without the controller (a tool's, a test's) counts here instead.
     int NextEnemyIndex();
     // Logs once per id and layer that a cell asks for something not built yet.
     void ReportMissing(const char* layer, int id);
@@ -121,7 +123,7 @@ private:
     MapData data_;
     std::unique_ptr<MapReader> reader_;
     std::set<std::pair<const char*, int>> reportedIds_;
-    int enemyIndex_ = 0;  // used when the scene has no gameplay controller
+    int enemyIndex_ = 0;
 };
 
 }  // namespace game

@@ -1,47 +1,84 @@
 #include "game/level/MapReader.h"
 
-#include <simdjson.h>
-
 #include <charconv>
+#include <limits>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
 
 namespace game {
 
-namespace ondemand = simdjson::ondemand;
+namespace dom = simdjson::dom;
+using simdjson::dom::element_type;
 
 namespace {
 
 constexpr float kPixelsPerUnit = 100;
+const char* const kRoleNames[] = {"bg", "Map", "Item", "Monster"};
 
-// A scalar's text: a number as written, a string without its quotes.
-std::string_view TokenText(std::string_view token) {
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' ||
-                              token.back() == '\t'))
-        token.remove_suffix(1);
-    if (token.size() >= 2 && token.front() == '"' && token.back() == '"')
-        token = token.substr(1, token.size() - 2);
-    return token;
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
 }
 
-bool ParseWhole(std::string_view text, int& out) {
+template <class T>
+bool ParseText(std::string_view text, T& out) {
+    text = Trim(text);
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && stop == end && !text.empty();
 }
 
-bool ParseDecimal(std::string_view text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && stop == end && !text.empty();
+// A whole number, written as a JSON integer or as a string holding one.
+bool Whole(dom::element value, int& out) {
+    switch (value.type()) {
+        case element_type::INT64: {
+            const int64_t n = int64_t(value);
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return false;
+            out = static_cast<int>(n);
+            return true;
+        }
+        case element_type::STRING:
+            return ParseText(std::string_view(value), out);
+        default:
+            return false;
+    }
+}
+
+// Any number, written as a JSON number or as a string holding one.
+bool Decimal(dom::element value, float& out) {
+    switch (value.type()) {
+        case element_type::INT64:
+            out = static_cast<float>(int64_t(value));
+            return true;
+        case element_type::UINT64:
+            out = static_cast<float>(uint64_t(value));
+            return true;
+        case element_type::DOUBLE:
+            out = static_cast<float>(double(value));
+            return true;
+        case element_type::STRING:
+            return ParseText(std::string_view(value), out);
+        default:
+            return false;
+    }
+}
+
+bool Field(dom::object object, std::string_view key, dom::element& out) {
+    return object.at_key(key).get(out) == simdjson::SUCCESS;
 }
 
 // A value as a log line shows it: scalars as written (cut short), containers by their kind.
-std::string Shown(std::string_view token) {
-    if (token.starts_with('{')) return "an object";
-    if (token.starts_with('[')) return "an array";
-    return std::string(TokenText(token).substr(0, 40));
+std::string Shown(dom::element value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "an array";
+    if (value.is_string()) return "\"" + std::string(std::string_view(value).substr(0, 40)) + "\"";
+    return simdjson::minify(value).substr(0, 40);
 }
 
 int RoleOf(std::string_view name) {
@@ -52,13 +89,10 @@ int RoleOf(std::string_view name) {
     return -1;
 }
 
-const char* const kRoleNames[] = {"bg", "Map", "Item", "Monster"};
-
 }  // namespace
 
 struct MapReader::Impl {
-    ondemand::parser parser;
-    simdjson::dom::parser validator;
+    dom::parser parser;
     std::string_view mapName;
     MapData* data = nullptr;
     std::set<std::string, std::less<>> reported;  // faults already logged for this map
@@ -71,35 +105,13 @@ struct MapReader::Impl {
         engine::Log::Error(Prefix() + why + "; the level cannot be built");
         return false;
     }
-    bool Invalid(simdjson::error_code error) {
-        return Refuse(std::string("not valid JSON (") + simdjson::error_message(error) + ")");
-    }
 
-    // Reads a field's value as a whole number. Missing fields and other faults give false.
-    simdjson::error_code Whole(ondemand::object& object, std::string_view key, int& out, bool& ok) {
-        std::string_view token;
-        auto error = object.find_field_unordered(key).raw_json_token().get(token);
-        ok = !error && ParseWhole(TokenText(token), out);
-        return error == simdjson::NO_SUCH_FIELD || error == simdjson::INCORRECT_TYPE
-                   ? simdjson::SUCCESS
-                   : error;
-    }
-    simdjson::error_code Decimal(ondemand::object& object, std::string_view key, float& out,
-                                 bool& ok) {
-        std::string_view token;
-        auto error = object.find_field_unordered(key).raw_json_token().get(token);
-        ok = !error && ParseDecimal(TokenText(token), out);
-        return error == simdjson::NO_SUCH_FIELD || error == simdjson::INCORRECT_TYPE
-                   ? simdjson::SUCCESS
-                   : error;
-    }
-
-    bool Size(ondemand::object& root);
-    simdjson::error_code Layer(ondemand::object& layer);
-    simdjson::error_code Cells(ondemand::object& layer, int role);
-    simdjson::error_code Colliders(ondemand::object& layer);
-    simdjson::error_code Collider(ondemand::object& object, int index);
-    simdjson::error_code Pipes(ondemand::object& layer);
+    bool Size(dom::object root);
+    void Layer(dom::object layer);
+    void Cells(dom::object layer, int role);
+    void Colliders(dom::object layer);
+    void Collider(dom::object object, int index);
+    void CheckCellCounts();
 };
 
 MapReader::MapReader() : impl_(std::make_unique<Impl>()) {}
@@ -112,62 +124,33 @@ bool MapReader::Read(std::string_view mapName, const std::string& text, MapData&
     r.reported.clear();
     out.Clear();
 
-    simdjson::padded_string copy;
-    simdjson::padded_string_view view(text.data(), text.size(), text.capacity());
-    if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
-        copy = simdjson::padded_string(text);
-        view = copy;
-    }
-    // The reader below looks only at what the level needs, so on its own it would let a fault
-    // elsewhere in the file pass; a full check first costs a few tens of microseconds.
-    simdjson::dom::element checked;
-    if (auto error = r.validator.parse(view.data(), view.size(), false).get(checked))
-        return r.Invalid(error);
-    if (!checked.is_object()) return r.Refuse("not a map (a JSON object)");
-    ondemand::document doc;
-    if (auto error = r.parser.iterate(view).get(doc)) return r.Invalid(error);
-    ondemand::object root;
-    auto error = doc.get_object().get(root);
-    if (error) return r.Invalid(error);
+    const bool padded = text.capacity() >= text.size() + simdjson::SIMDJSON_PADDING;
+    dom::element document;
+    if (auto error = r.parser.parse(text.data(), text.size(), !padded).get(document))
+        return r.Refuse(std::string("not valid JSON (") + simdjson::error_message(error) + ")");
+    dom::object root;
+    if (document.get_object().get(root)) return r.Refuse("not a map (a JSON object)");
     if (!r.Size(root)) return false;
-
-    ondemand::array layers;
-    error = root.find_field_unordered("layers").get_array().get(layers);
-    if (error == simdjson::NO_SUCH_FIELD || error == simdjson::INCORRECT_TYPE)
+    dom::element layers;
+    if (!Field(root, "layers", layers) || !layers.is_array())
         return r.Refuse("lacks a \"layers\" array");
-    if (error) return r.Invalid(error);
-    for (auto element : layers) {
-        ondemand::object layer;
-        error = element.get_object().get(layer);
-        if (error == simdjson::INCORRECT_TYPE) {
+    for (dom::element layer : dom::array(layers)) {
+        if (layer.is_object())
+            r.Layer(dom::object(layer));
+        else
             r.Fault("a layer that is not an object is left out");
-            continue;
-        }
-        if (!error) error = r.Layer(layer);
-        if (error) return r.Invalid(error);
     }
-    const size_t cells = static_cast<size_t>(out.width) * out.height;
-    for (int role = 0; role < MapData::TileLayerCount; ++role) {
-        auto& layer = out.cells[role];
-        if (!out.hasLayer[role] || layer.size() == cells) continue;
-        r.Fault("layer \"" + std::string(kRoleNames[role]) + "\" has " +
-                std::to_string(layer.size()) + " cells instead of " + std::to_string(cells) +
-                "; missing cells are empty and extra ones are ignored");
-        layer.resize(cells, 0);
-    }
+    r.CheckCellCounts();
     return true;
 }
 
-bool MapReader::Impl::Size(ondemand::object& root) {
+bool MapReader::Impl::Size(dom::object root) {
     const char* keys[] = {"width", "height"};
     int* values[] = {&data->width, &data->height};
     for (int i = 0; i < 2; ++i) {
-        std::string_view token;
-        auto error = root.find_field_unordered(keys[i]).raw_json_token().get(token);
-        if (error == simdjson::NO_SUCH_FIELD)
-            return Refuse(std::string("lacks \"") + keys[i] + "\"");
-        if (error) return Invalid(error);
-        if (!ParseWhole(TokenText(token), *values[i]))
+        dom::element value;
+        if (!Field(root, keys[i], value)) return Refuse(std::string("lacks \"") + keys[i] + "\"");
+        if (!Whole(value, *values[i]))
             return Refuse(std::string("\"") + keys[i] + "\" is not a whole number");
     }
     if (data->width < 1 || data->width > kMaxWidth || data->height < 1 || data->height > kMaxHeight)
@@ -177,120 +160,99 @@ bool MapReader::Impl::Size(ondemand::object& root) {
     return true;
 }
 
-simdjson::error_code MapReader::Impl::Layer(ondemand::object& layer) {
-    std::string_view name;
-    auto error = layer.find_field_unordered("name").get_string().get(name);
-    if (error == simdjson::NO_SUCH_FIELD || error == simdjson::INCORRECT_TYPE)
-        return simdjson::SUCCESS;  // a layer without a name has no role
-    if (error) return error;
-    if (name == "Collider") return Colliders(layer);
-    if (name == "Chui ong") return Pipes(layer);
-    int role = RoleOf(name);
-    return role < 0 ? simdjson::SUCCESS : Cells(layer, role);
+void MapReader::Impl::Layer(dom::object layer) {
+    dom::element name;
+    if (!Field(layer, "name", name) || !name.is_string()) return;  // no name, no role
+    const std::string_view role = std::string_view(name);
+    if (role == "Collider") return Colliders(layer);
+    if (role == "Chui ong") {
+        MapData::ObjectLayer step;
+        step.isCollider = false;
+        dom::element objects;
+        if (Field(layer, "objects", objects) && objects.is_array())
+            step.pipes = dom::array(objects);
+        data->objectLayers.push_back(step);
+        return;
+    }
+    if (int index = RoleOf(role); index >= 0) Cells(layer, index);
 }
 
-simdjson::error_code MapReader::Impl::Cells(ondemand::object& layer, int role) {
-    ondemand::array values;
-    auto error = layer.find_field_unordered("data").get_array().get(values);
-    if (error == simdjson::NO_SUCH_FIELD || error == simdjson::INCORRECT_TYPE) {
+void MapReader::Impl::Cells(dom::object layer, int role) {
+    dom::element values;
+    if (!Field(layer, "data", values) || !values.is_array()) {
         Fault(std::string("layer \"") + kRoleNames[role] +
               "\" has no \"data\" array; it is left out");
-        return simdjson::SUCCESS;
+        return;
     }
-    if (error) return error;
     // The last layer of a name wins, so an earlier one is dropped here.
     std::vector<int>& cells = data->cells[role];
     cells.clear();
-    cells.reserve(static_cast<size_t>(data->width) * data->height);
     data->hasLayer[role] = true;
-    for (auto element : values) {
-        std::string_view token;
-        if ((error = element.raw_json_token().get(token))) return error;
+    for (dom::element value : dom::array(values)) {
         int id = 0;
-        if (!ParseWhole(TokenText(token), id)) {
-            Fault(std::string("layer \"") + kRoleNames[role] + "\" holds " + Shown(token) +
+        if (value.type() == element_type::INT64 && int64_t(value) >= 0 &&
+            int64_t(value) <= std::numeric_limits<int>::max()) {
+            id = static_cast<int>(int64_t(value));  // the usual case, taken first
+        } else if (!Whole(value, id)) {
+            Fault(std::string("layer \"") + kRoleNames[role] + "\" holds " + Shown(value) +
                   ", which is not a whole number; it is read as 0");
             id = 0;
         }
         cells.push_back(id);
     }
-    return simdjson::SUCCESS;
 }
 
-simdjson::error_code MapReader::Impl::Colliders(ondemand::object& layer) {
+void MapReader::Impl::Colliders(dom::object layer) {
     MapData::ObjectLayer step;
     step.isCollider = true;
     step.firstPolygon = data->polygonCount();
-    ondemand::array objects;
-    auto error = layer.find_field_unordered("objects").get_array().get(objects);
-    if (error && error != simdjson::NO_SUCH_FIELD && error != simdjson::INCORRECT_TYPE)
-        return error;
-    if (!error) {
+    dom::element objects;
+    if (Field(layer, "objects", objects) && objects.is_array()) {
         int index = 0;
-        for (auto element : objects) {
-            ondemand::object object;
-            error = element.get_object().get(object);
-            if (error == simdjson::INCORRECT_TYPE) continue;
-            if (error || (error = Collider(object, index++))) return error;
-        }
+        for (dom::element object : dom::array(objects))
+            if (object.is_object()) Collider(dom::object(object), index++);
     }
     step.polygonCount = data->polygonCount() - step.firstPolygon;
     data->objectLayers.push_back(step);
-    return simdjson::SUCCESS;
 }
 
-// One collider object: its anchor in whole pixels and its polygon in decimal pixels from the
-// anchor, turned into the map origin's local units with y up.
-simdjson::error_code MapReader::Impl::Collider(ondemand::object& object, int index) {
+// One collider object: its anchor in whole pixels and its polygon in pixels from the anchor,
+// turned into the map origin's local units with y up.
+void MapReader::Impl::Collider(dom::object object, int index) {
     const std::string label = "collider object " + std::to_string(index);
+    dom::element xValue, yValue, polygon;
     int x = 0, y = 0;
-    bool okX = false, okY = false;
-    if (auto error = Whole(object, "x", x, okX)) return error;
-    if (auto error = Whole(object, "y", y, okY)) return error;
-    if (!okX || !okY) {
-        Fault(label + " has no whole-number \"x\" and \"y\"; it is left out");
-        return simdjson::SUCCESS;
-    }
-    ondemand::array polygon;
-    auto error = object.find_field_unordered("polygon").get_array().get(polygon);
-    if (error == simdjson::NO_SUCH_FIELD || error == simdjson::INCORRECT_TYPE) {
-        Fault(label + " has no \"polygon\"; it is left out");
-        return simdjson::SUCCESS;
-    }
-    if (error) return error;
+    if (!Field(object, "x", xValue) || !Field(object, "y", yValue) || !Whole(xValue, x) ||
+        !Whole(yValue, y))
+        return Fault(label + " has no whole-number \"x\" and \"y\"; it is left out");
+    if (!Field(object, "polygon", polygon) || !polygon.is_array())
+        return Fault(label + " has no \"polygon\"; it is left out");
     const size_t begin = data->colliderPoints.size();
-    bool complete = true;
-    for (auto element : polygon) {
-        ondemand::object point;
-        error = element.get_object().get(point);
-        float px = 0, py = 0;
-        bool okPx = false, okPy = false;
-        if (!error) error = Decimal(point, "x", px, okPx);
-        if (!error) error = Decimal(point, "y", py, okPy);
-        if (error && error != simdjson::INCORRECT_TYPE) return error;
-        complete = complete && !error && okPx && okPy;
+    for (dom::element point : dom::array(polygon)) {
+        dom::element px, py;
+        float dx = 0, dy = 0;
+        if (!point.is_object() || !Field(dom::object(point), "x", px) ||
+            !Field(dom::object(point), "y", py) || !Decimal(px, dx) || !Decimal(py, dy)) {
+            data->colliderPoints.resize(begin);
+            return Fault(label +
+                         " has a polygon point that is not a pair of numbers; it is left out");
+        }
         data->colliderPoints.push_back(
-            {(x + px) / kPixelsPerUnit, (-static_cast<float>(y) - py) / kPixelsPerUnit});
-    }
-    if (!complete) {
-        Fault(label + " has a polygon point that is not a pair of numbers; it is left out");
-        data->colliderPoints.resize(begin);
-        return simdjson::SUCCESS;
+            {(x + dx) / kPixelsPerUnit, (-static_cast<float>(y) - dy) / kPixelsPerUnit});
     }
     data->polygonEnds.push_back(data->colliderPoints.size());
-    return simdjson::SUCCESS;
 }
 
-simdjson::error_code MapReader::Impl::Pipes(ondemand::object& layer) {
-    MapData::ObjectLayer step;
-    step.isCollider = false;
-    ondemand::array objects;
-    auto error = layer.find_field_unordered("objects").get_array().get(objects);
-    if (!error) error = objects.raw_json().get(step.pipes);
-    if (error && error != simdjson::NO_SUCH_FIELD && error != simdjson::INCORRECT_TYPE)
-        return error;
-    data->objectLayers.push_back(step);
-    return simdjson::SUCCESS;
+void MapReader::Impl::CheckCellCounts() {
+    const size_t cells = static_cast<size_t>(data->width) * data->height;
+    for (int role = 0; role < MapData::TileLayerCount; ++role) {
+        auto& layer = data->cells[role];
+        if (!data->hasLayer[role] || layer.size() == cells) continue;
+        Fault("layer \"" + std::string(kRoleNames[role]) + "\" has " +
+              std::to_string(layer.size()) + " cells instead of " + std::to_string(cells) +
+              "; missing cells are empty and extra ones are ignored");
+        layer.resize(cells, 0);
+    }
 }
 
 }  // namespace game

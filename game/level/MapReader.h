@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,11 +8,12 @@
 
 namespace game {
 
-// Reads a map file into MapData. Numbers may be written as JSON numbers or as strings, so every
-// value is read through its text form. A file that is not JSON, or lacks a usable "width",
-// "height" or "layers", is refused with one error line; smaller faults (a short "data" array, a
-// cell that is not a whole number, a collider point that is not a number) are logged once each
-// and read as empty or left out, so the rest of the level still builds.
+// Reads a map file into MapData. The whole file is checked as JSON first; numbers may be
+// written as JSON numbers or as strings, and both read the same ("7" is 7, but 7.5 and "7.5"
+// are not whole numbers). A file that is not JSON, or lacks a usable "width", "height" or
+// "layers", is refused with one error line; smaller faults (a short "data" array, a cell that is
+// not a whole number, a collider point that is not a number) are logged once each and read as
+// empty or left out, so the rest of the level still builds.
 class MapReader {
 public:
     // Larger maps are refused rather than built: a world-1 map is about 200 × 21 cells.
@@ -24,7 +24,8 @@ public:
     ~MapReader();
 
     // Reads `text` (a buffer with room for the JSON reader's padding after its end, as
-    // TextAsset keeps it) into `out`. `mapName` only labels the log lines. False when refused.
+    // TextAsset keeps it; otherwise it is copied) into `out`. `mapName` only labels the log
+    // lines. False when refused.
     bool Read(std::string_view mapName, const std::string& text, MapData& out);
 
 private:

@@ -27,7 +27,8 @@ namespace level_test {
 
 // The level's half of the game scene, headless: the camera, borders, backgrounds and map loader
 // as the game builds them, a catalogue of the fixture maps and the real tilesets, a bare player
-// (an inactive object with a 0.5 × 1 body box) and a menu scene to fall back to.
+// (an inactive object with a 0.5 × 1 body box) and empty "Loading" and "MainMenu" scenes to
+// leave for.
 class LevelScene : public ::testing::Test {
 protected:
     static constexpr float kPlayerW = 0.5f, kPlayerH = 1.0f;
@@ -49,6 +50,7 @@ protected:
         catalogue.templateBoxCoin = &box;
         world.scenes().Register("MainGame", [this](engine::World& w) { Build(w); });
         world.scenes().Register("MainMenu", [](engine::World& w) { w.CreateGameObject("Menu"); });
+        world.scenes().Register("Loading", [](engine::World& w) { w.CreateGameObject("Bar"); });
     }
     ~LevelScene() override {
         engine::Settings::Bind(nullptr);

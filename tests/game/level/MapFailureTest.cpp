@@ -4,6 +4,7 @@
 
 #include "LevelTestScene.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "game/services/LoadingSceneManager.h"
 
 namespace level_test {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class MapFailureTest : public LevelScene {};
 
 // Maps that cannot be built: one clear error line naming the map, nothing built, and the game
-// goes back to the menu with the world running again.
+// leaves for the menu (through the loading scene) with the world running again.
 TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
     struct Case {
         const char* text;  // null: the catalogue has no such map
@@ -46,7 +47,8 @@ TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
         EXPECT_FALSE(loader()->isInitBound);
         EXPECT_EQ(engine::Time::timeScale, 1);
         Frames(1);  // the scene switch happens at the end of a frame
-        EXPECT_EQ(ActiveScene(), "MainMenu");
+        EXPECT_EQ(ActiveScene(), "Loading");
+        EXPECT_EQ(game::LoadingSceneManager::sceneToLoad, "MainMenu");
     }
 }
 

@@ -1,0 +1,133 @@
+// Building each world-1 map as a scene load does it: the scene is fresh, so the pool's queued
+// tiles are dead and every tile, collider and object is made anew; parsing is included (the
+// map's text is in memory, as a packaged asset is). Then the per-frame cost of the level's own
+// objects (camera follow, left-limit tracking, backgrounds) in a built level, with the heap
+// allocations per frame from a counting allocator, which must stay at zero.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/CameraFollow2D.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/core/GameData.h"
+#include "game/level/LevelSceneParts.h"
+#include "game/level/MapAssetManager.h"
+#include "game/level/MapLoader.h"
+#include "game/level/MapReader.h"
+#include "game/player/CharacterController.h"
+#include "game/templates/GameLayers.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// The game scene's level half with a stand-in player (an inactive object with a body box).
+struct LevelBench {
+    engine::World world;
+    game::LevelSceneParts parts;
+    engine::GameObject* player = nullptr;
+
+    LevelBench() {
+        engine::Time::Reset();
+        engine::Log::SetEchoToStderr(false);
+        engine::Settings::Bind(engine::SettingsStore::OpenInMemory());
+        game::GameLayers::Define();
+        world.scenes().Register("MainGame", [this](engine::World& w) {
+            parts = game::BuildLevelObjects(w);
+            player = w.CreateGameObject("Player");
+            player->SetActive(false);
+            auto* controller = player->AddComponent<game::CharacterController>();
+            auto* body = player->AddComponent<engine::BoxCollider2D>();
+            body->SetSize({0.5f, 1.0f});
+            controller->bodyCollider = body;
+            parts.mapLoader->player = controller;
+            parts.cameraFollow->AddTarget(player);
+        });
+    }
+    ~LevelBench() {
+        engine::Settings::Bind(nullptr);
+        engine::Log::SetEchoToStderr(true);
+    }
+};
+
+void BM_BuildMap(benchmark::State& state, const std::string& map) {
+    LevelBench bench;
+    game::GameData::world = map.substr(5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.world.scenes().LoadSceneImmediate("MainGame");
+        state.ResumeTiming();
+        bench.parts.mapLoader->LoadMap(map);
+    }
+    state.counters["tiles"] =
+        static_cast<double>(bench.parts.mapLoader->tileContainer->childCount());
+}
+
+// The reading alone: the full JSON check and the pass that takes out what the level needs.
+void BM_ReadMap(benchmark::State& state, const std::string& map) {
+    const game::TextAsset* text = game::MapAssetManager::Shared().LoadMap(map);
+    game::MapReader reader;
+    game::MapData data;
+    for (auto _ : state) benchmark::DoNotOptimize(reader.Read(map, text->text(), data));
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    LevelBench bench;
+    game::GameData::world = "1_1";
+    bench.world.scenes().LoadSceneImmediate("MainGame");
+    bench.world.Frame(1.0f / 60);  // builds the map
+    engine::Time::timeScale = 1;
+    float x = 0;
+    for (int i = 0; i < 120; ++i)
+        bench.world.Frame(1.0f / 60);  // warm-up
+    long before = allocations.load(), frames = 0;
+    for (auto _ : state) {
+        // The player walks right and back, so the camera, the limit and the backgrounds move.
+        x = x > 90 ? 0 : x + 0.1f;
+        bench.player->transform().SetPosition({x, -3, -5});
+        bench.world.Frame(1.0f / 60);
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+
+const int registered = [] {
+    for (const auto& asset : game::MapAssetManager::Shared().textMaps)
+        if (asset.name().rfind("level1", 0) == 0)
+            benchmark::RegisterBenchmark(("BM_BuildMap/" + asset.name()).c_str(), BM_BuildMap,
+                                         asset.name())
+                ->Unit(benchmark::kMillisecond);
+    for (const auto& asset : game::MapAssetManager::Shared().textMaps)
+        if (asset.name().rfind("level1", 0) == 0)
+            benchmark::RegisterBenchmark(("BM_ReadMap/" + asset.name()).c_str(), BM_ReadMap,
+                                         asset.name())
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_LevelFrame", BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+    return 0;
+}();
+
+}  // namespace
