@@ -13,6 +13,7 @@
 #include "game/core/DataManager.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/player/InputController.h"
 #include "game/services/BuildSettings.h"
 
 namespace game {
@@ -56,6 +57,28 @@ TEST_F(GUIManagerTest, PauseFreezesTheWorldUntilResumeAndTheKeysDoTheSame) {
         EXPECT_FALSE(Shown(&ui.panelPause->gameObject())) << "closed by " << static_cast<int>(key);
         EXPECT_EQ(Time::timeScale, 1);
     }
+}
+
+// Taps at screen pixels of the 1280 × 720 reference layout, through the real pointer routing.
+TEST_F(GUIManagerTest, TapsReachThePauseButtonAndThePanelShieldsTheHudUnderIt) {
+    Build();
+    auto tap = [this](float x, float y) {
+        Frame([&] { engine::Input::SimulatePointer(1, x, y, engine::PointerPhase::Pressed); });
+        Frame([&] { engine::Input::SimulatePointer(1, x, y, engine::PointerPhase::Released); });
+    };
+    tap(640, 404);  // the start panel's continue button
+    EXPECT_FALSE(Shown(&ui.panelStartWorld->gameObject()));
+    EXPECT_EQ(Time::timeScale, 1);
+    tap(1212, 58);  // the pause button, top right
+    ASSERT_TRUE(Shown(&ui.panelPause->gameObject()));
+    EXPECT_EQ(Time::timeScale, 0);
+    tap(60, 610);  // where the left control is: the open panel takes the tap
+    EXPECT_EQ(player->inputController->dir, 0);
+    tap(640, 480);  // resume
+    EXPECT_FALSE(Shown(&ui.panelPause->gameObject()));
+    EXPECT_EQ(Time::timeScale, 1);
+    Frame([] { engine::Input::SimulatePointer(2, 60, 610, engine::PointerPhase::Pressed); });
+    EXPECT_EQ(player->inputController->dir, -1) << "with the panel gone the control answers";
 }
 
 TEST_F(GUIManagerTest, PauseIsIgnoredAfterTheTimeRanOutAndOnTheStartPanel) {

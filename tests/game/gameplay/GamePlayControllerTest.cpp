@@ -144,6 +144,33 @@ TEST_F(GamePlayControllerTest, DefaultReviveConfigurationOffersTwoContinuesThenA
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainGame");
 }
 
+// The whole road from a pit to the rules: the player falls below the fall-out height, dies and
+// hands over to the controller.
+TEST_F(GamePlayControllerTest, AFallIntoAPitOffersToContinueAndAReviveStandsThePlayerBackUp) {
+    Build();
+    StartPlay();
+    Run(0.5f);
+    float safeX = player->transform().position().x;
+    player->transform().SetPosition({150, 2, -5});  // beyond the ground's end
+    Run(3);
+    ASSERT_EQ(gui->continueRequests, 1);
+    EXPECT_FALSE(player->gameObject().activeSelf());
+    EXPECT_EQ(Time::timeScale, 0);
+
+    play->Revive();
+    Run(0.5f);
+    EXPECT_TRUE(player->gameObject().activeSelf());
+    EXPECT_NEAR(player->transform().position().x, safeX, 0.6f);
+    EXPECT_GT(player->transform().position().y, 0);
+    EXPECT_TRUE(player->baseObjectController->isColidingBottom);
+
+    play->numberRevive = 2;
+    player->transform().SetPosition({150, 2, -5});
+    Run(3);
+    EXPECT_EQ(GameData::life, 4);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Loading"}));
+}
+
 TEST_F(GamePlayControllerTest, LosingTheLastLifeEndsTheGameAndResetsOnlyTheStore) {
     GameData::life = 1;
     GameData::coin = 40;
