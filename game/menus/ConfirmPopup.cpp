@@ -1,6 +1,7 @@
 #include "game/menus/ConfirmPopup.h"
 
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -13,18 +14,33 @@
 namespace game {
 namespace {
 
-// The label draws lines as given, so long messages are broken at spaces to fit the box.
-std::string Wrap(const std::string& text, size_t maxChars) {
+// Greedy line breaking at spaces, at most `width` characters a line where words allow.
+std::vector<std::string> BreakLines(const std::string& text, size_t width) {
     std::istringstream words(text);
-    std::string out, line;
+    std::vector<std::string> lines;
+    std::string line;
     for (std::string word; words >> word;) {
-        if (!line.empty() && line.size() + 1 + word.size() > maxChars) {
-            out += line + '\n';
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
             line.clear();
         }
         line += (line.empty() ? "" : " ") + word;
     }
-    return out + line;
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The label draws lines as given (flush left), so long messages are broken at spaces into as
+// few lines as fit the box, made about equally long so the block reads as centred.
+std::string Wrap(const std::string& text, size_t maxChars) {
+    size_t count = BreakLines(text, maxChars).size();
+    size_t width = count ? (text.size() + count - 1) / count : maxChars;
+    while (width < maxChars && BreakLines(text, width).size() > count)
+        ++width;
+    std::string out;
+    for (const std::string& line : BreakLines(text, width))
+        out += (out.empty() ? "" : "\n") + line;
+    return out;
 }
 
 }  // namespace
