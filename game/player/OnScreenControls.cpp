@@ -21,7 +21,7 @@ namespace {
 // One control: a round picture at `position` from the `anchor` corner (1280 × 720 layout).
 Button* Control(engine::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position,
                 float size) {
-    auto atlas = engine::SpriteAtlas::Shared(engine::Platform::Asset("ui/ui.json").string());
+    auto atlas = engine::SpriteAtlas::Shared(engine::Platform::Asset("sprites/ui.json").string());
     engine::GameObject* object = engine::World::Current().CreateGameObject(name, &parent);
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->Place(anchor, position, {size, size});

@@ -1,5 +1,7 @@
 #include "game/player/PlayerLinks.h"
 
+#include "engine/core/GameObject.h"
+#include "game/enemies/EnemyHealth.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/level/MapLoader.h"
 
@@ -33,8 +35,13 @@ void PlayLevelMusic() {
     if (rules && rules->mapLoader) rules->mapLoader->PlayMusic();
 }
 
-// Enemies, pipes and projectiles are not built yet: these are the "absent neighbour" case.
-bool DamageEnemy(engine::GameObject*, int) { return false; }
+bool DamageEnemy(engine::GameObject* source, int damage) {
+    EnemyHealth* health = source ? source->GetComponentInParent<EnemyHealth>() : nullptr;
+    if (health) health->TakeDamage(damage, nullptr);
+    return health != nullptr;
+}
+
+// Pipes and projectiles are not built yet: these are the "absent neighbour" case.
 void CheckPipe(CharacterPipeController*) {}
 void FireProjectile(const engine::Template*, engine::Vec3, int) {}
 

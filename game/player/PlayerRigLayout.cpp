@@ -26,6 +26,20 @@ void ReadParts(const Json& doc, PlayerRigLayout& rig) {
     }
 }
 
+void ReadFields(const Json& doc, PlayerRigLayout& rig) {
+    auto fields = doc.find("setFields");
+    if (fields == doc.end()) return;
+    for (int f = 0; f < PlayerRigLayout::kPartCount; ++f) {
+        const std::string part = fields->at(PlayerRigLayout::FieldName(f)).get<std::string>();
+        int p = 0;
+        while (p < PlayerRigLayout::kPartCount &&
+               part != PlayerRigLayout::PartName(PlayerRigLayout::Part(p)))
+            ++p;
+        if (p == PlayerRigLayout::kPartCount) throw std::runtime_error("unknown part " + part);
+        rig.fieldParts[f] = PlayerRigLayout::Part(p);
+    }
+}
+
 void ReadPoses(const Json& doc, PlayerRigLayout& rig) {
     for (const auto& [name, pose] : doc.at("poses").items()) {
         PlayerRigLayout::Pose offsets{};
@@ -46,6 +60,11 @@ const char* PlayerRigLayout::PartName(Part part) {
     return names[part];
 }
 
+const char* PlayerRigLayout::FieldName(int field) {
+    static const char* const names[kPartCount] = {"head", "body", "handL", "handR", "legL", "legR"};
+    return names[field];
+}
+
 const PlayerRigLayout::Pose& PlayerRigLayout::Find(std::string_view name) const {
     static const Pose standing{};
     auto it = poses.find(name);
@@ -59,6 +78,7 @@ std::shared_ptr<PlayerRigLayout> PlayerRigLayout::Load(const std::filesystem::pa
     try {
         if (doc.is_discarded()) throw std::runtime_error("not JSON");
         ReadParts(doc, *rig);
+        ReadFields(doc, *rig);
         ReadPoses(doc, *rig);
     } catch (const std::exception& e) {
         engine::Log::Error("Player rig " + path.string() + " unusable (" + e.what() + ")");

@@ -27,10 +27,15 @@ public:
     using Pose = std::array<Offset, kPartCount>;
 
     std::array<Placement, kPartCount> parts{};
+    // Which part each field of a skin set draws, in the order head, body, handL, handR, legL,
+    // legR (the rig's "setFields"; handL and legL are the back ones).
+    std::array<Part, kPartCount> fieldParts{Head, Body, HandBack, HandFront, LegBack, LegFront};
     std::map<std::string, Pose, std::less<>> poses;  // "stand", "run_a", "run_b", "jump", ...
 
     // The rig's name of a part ("hand_front").
     static const char* PartName(Part part);
+    // The name of a skin set's field i ("handL"), in the order of fieldParts.
+    static const char* FieldName(int field);
     // The pose of that name; all zero offsets (the standing pose) when the rig has none.
     const Pose& Find(std::string_view name) const;
 

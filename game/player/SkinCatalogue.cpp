@@ -29,16 +29,16 @@ std::string FrameName(std::string pattern, int skin, const std::string& set,
     return slash == std::string::npos ? pattern : pattern.substr(slash + 1);
 }
 
-CharacterCustomSet LoadSet(const engine::SpriteAtlas& atlas, const std::string& pattern, int skin,
-                           const std::string& set) {
-    auto find = [&](const char* part) {
+CharacterCustomSet LoadSet(const engine::SpriteAtlas& atlas, const PlayerRigLayout& rig,
+                           const std::string& pattern, int skin, const std::string& set) {
+    auto find = [&](int field) {
+        const char* part = PlayerRigLayout::PartName(rig.fieldParts[field]);
         std::string name = FrameName(pattern, skin, set, part);
         auto sprite = atlas.Find(name);
         if (!sprite) engine::Log::Error("Skin catalogue: the player atlas has no frame " + name);
         return sprite;
     };
-    return {find("head"),      find("body"),      find("hand_front"),
-            find("hand_back"), find("leg_front"), find("leg_back")};
+    return {find(0), find(1), find(2), find(3), find(4), find(5)};
 }
 
 std::filesystem::path AtlasPath(const std::filesystem::path& cataloguePath, const Json& doc) {
@@ -51,7 +51,8 @@ std::filesystem::path AtlasPath(const std::filesystem::path& cataloguePath, cons
 
 }  // namespace
 
-std::vector<CharacterSkin> SkinCatalogue::Load(const std::filesystem::path& cataloguePath) {
+std::vector<CharacterSkin> SkinCatalogue::Load(const std::filesystem::path& cataloguePath,
+                                               const PlayerRigLayout& rig) {
     std::vector<CharacterSkin> skins;
     std::ifstream in(cataloguePath);
     Json doc = Json::parse(in, nullptr, false);
@@ -66,8 +67,8 @@ std::vector<CharacterSkin> SkinCatalogue::Load(const std::filesystem::path& cata
         const std::string pattern = player.at("frameName").get<std::string>();
         for (const Json& entry : player.at("skins")) {
             int id = entry.at("id").get<int>();
-            skins.push_back(
-                {LoadSet(*atlas, pattern, id, "normal"), LoadSet(*atlas, pattern, id, "special")});
+            skins.push_back({LoadSet(*atlas, rig, pattern, id, "normal"),
+                             LoadSet(*atlas, rig, pattern, id, "special")});
         }
     } catch (const Json::exception& e) {
         engine::Log::Error(std::string("Skin catalogue: malformed player section: ") + e.what());
@@ -77,7 +78,8 @@ std::vector<CharacterSkin> SkinCatalogue::Load(const std::filesystem::path& cata
 }
 
 const std::vector<CharacterSkin>& SkinCatalogue::Shared() {
-    static const std::vector<CharacterSkin> skins = Load(engine::Platform::Asset("catalogue.json"));
+    static const std::vector<CharacterSkin> skins =
+        Load(engine::Platform::Asset("catalogue.json"), *PlayerRigLayout::Shared());
     return skins;
 }
 

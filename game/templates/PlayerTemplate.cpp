@@ -5,16 +5,23 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/items/AutoInvisible.h"
 #include "game/physics/BaseObjectController.h"
+#include "game/player/CharacterAutoMove.h"
 #include "game/player/CharacterController.h"
 #include "game/player/CharacterCustome.h"
 #include "game/player/CharacterHealth.h"
+#include "game/player/CharacterPipeController.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/SkinCatalogue.h"
 #include "game/templates/GameLayers.h"
+#include "game/templates/LevelTemplates.h"
 
 namespace game {
 
@@ -56,15 +63,33 @@ PlayerRig* BuildLook(GameObject& root, engine::Animator* motion, CharacterCustom
         renderer->sortingOrder = PlayerTemplate::kSortingOrder;
         rig->parts[p] = renderer;
     }
-    custome.head = rig->parts[Part::Head];
-    custome.body = rig->parts[Part::Body];
-    custome.handL = rig->parts[Part::HandFront];
-    custome.handR = rig->parts[Part::HandBack];
-    custome.legL = rig->parts[Part::LegFront];
-    custome.legR = rig->parts[Part::LegBack];
+    // The skin set's fields draw on the parts the rig names for them.
+    engine::SpriteRenderer** fields[] = {&custome.head,  &custome.body, &custome.handL,
+                                         &custome.handR, &custome.legL, &custome.legR};
+    for (int f = 0; f < PlayerRigLayout::kPartCount; ++f)
+        *fields[f] = rig->parts[rig->layout->fieldParts[f]];
     custome.characterSkin = SkinCatalogue::Shared();
     rig->Apply();
     return rig;
+}
+
+// A one-shot animation from the effects atlas that returns to the pool when it has played.
+// `unscaled`: it plays on while the world is frozen (a hurt that starts a shrink).
+void BuildEffect(GameObject& root, const char* clipName, bool unscaled) {
+    root.layer = GameLayers::Effect;
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->sortingOrder = PlayerTemplate::kSortingOrder;
+    auto atlas = Atlas("effects");
+    auto clip = atlas ? atlas->Clip(clipName) : nullptr;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState(clipName, clip);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    if (unscaled) animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    auto* leave = root.AddComponent<AutoInvisible>();
+    leave->timeOut = clip ? clip->Length() : 0.2f;
+    leave->Action = ACTION_INVISIBLE::DESPAWN;
+    leave->ignoreTimeScale = unscaled;
 }
 
 BaseObjectController* BuildBody(GameObject& root, engine::BoxCollider2D* box) {
@@ -78,6 +103,7 @@ BaseObjectController* BuildBody(GameObject& root, engine::BoxCollider2D* box) {
     body->layerNotPass = GameLayers::PlayerSolid();
     body->usingSavePoint = true;
     body->layerSavePosition = GameLayers::SavePosition();
+    body->effectJump = &PlayerTemplate::JumpDust();
     return body;
 }
 
@@ -110,11 +136,27 @@ void BuildPlayer(GameObject& root) {
     player->timeShield = PlayerTemplate::kTimeShield;
     player->timeOutBullet = PlayerTemplate::kTimeOutBullet;
     player->animator = motion;
+    player->effectHurt = &PlayerTemplate::HurtEffect();
     player->animatorColor = BuildLook(root, motion, *custome)->animatorColor;
     player->bulletSpawnPos = &Child(root, "BulletSpawn", {0.6f, 0.05f, 0})->transform();
+    // The body box is also the area that meets pipes and the level end.
+    player->characterPipeController = root.AddComponent<CharacterPipeController>();
+    root.AddComponent<CharacterAutoMove>()->characterController = player;
 }
 
 }  // namespace
+
+const engine::Template& PlayerTemplate::HurtEffect() {
+    static const engine::Template effect(
+        "Effect/HurtFlash", [](GameObject& root) { BuildEffect(root, "hurt_flash", true); });
+    return effect;
+}
+
+const engine::Template& PlayerTemplate::JumpDust() {
+    static const engine::Template effect(
+        "Effect/JumpDust", [](GameObject& root) { BuildEffect(root, "jump_dust", false); });
+    return effect;
+}
 
 const engine::Template& PlayerTemplate::Get() {
     static const engine::Template player("Player", BuildPlayer);

@@ -27,6 +27,10 @@ struct PlayerTemplate {
     static constexpr int kSortingOrder = 0;  // the order level objects share; depth sorts within
 
     static const engine::Template& Get();
+    // Pooled one-shot effects of the player: the flash where it is hurt (it plays on while the
+    // world is frozen) and the dust at its feet on every jump.
+    static const engine::Template& HurtEffect();
+    static const engine::Template& JumpDust();
 };
 
 }  // namespace game

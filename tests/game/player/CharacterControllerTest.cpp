@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/enemies/EnemyHealth.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/player/CharacterCustome.h"
 
@@ -100,6 +101,8 @@ TEST_P(DeathFall, HitWhileNormalPopsUpFallsThroughAndDiesOnceBelowMinusTen) {
     EXPECT_FLOAT_EQ(body->vectorSpeed.y, 7);
     EXPECT_FLOAT_EQ(body->vectorSpeed.x, -game::PlayerTemplate::kSpeed * 0.5f);
     EXPECT_TRUE(player->animator->GetBool("Die"));
+    const engine::Template* flash = &game::PlayerTemplate::HurtEffect();
+    EXPECT_EQ(game::SimplePool::GetStackCount(flash), 0) << "the flash is showing";
 
     float highest = start.y;
     int frames = 0;
@@ -119,6 +122,7 @@ TEST_P(DeathFall, HitWhileNormalPopsUpFallsThroughAndDiesOnceBelowMinusTen) {
 
     Run(0.5f, dt);
     EXPECT_EQ(Played("die"), 1) << "an inactive player dies once";
+    EXPECT_EQ(game::SimplePool::GetStackCount(flash), 1) << "and went back to the pool";
     EXPECT_EQ(game::GameData::life, 0) << "the rules heard of the death once";
 }
 
@@ -272,7 +276,13 @@ TEST_F(CharacterControllerTest, ShieldTurnsHitsAsideWithItsMusicAndColourUntilIt
         shieldMusic |= e.type == engine::AudioEvent::Type::Play && e.clip == "shield" && e.loop;
     EXPECT_TRUE(shieldMusic);
 
-    player->TakeDamage(Enemy(1));
+    // The enemy's part that touched the player sits below its health.
+    engine::GameObject* enemy = Enemy(1);
+    auto* health = enemy->AddComponent<game::EnemyHealth>();
+    health->currentHealth = 25;
+    engine::GameObject* part = world.CreateGameObject("Part", &enemy->transform());
+    player->TakeDamage(part);
+    EXPECT_EQ(health->currentHealth, 15);
     EXPECT_FALSE(player->isDie);
     EXPECT_TRUE(player->bodyCollider->enabled());
     EXPECT_EQ(log.Count("GiveDamage to Player"), 0);

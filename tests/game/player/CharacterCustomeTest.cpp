@@ -25,7 +25,7 @@ TEST_F(CharacterCustomeTest, EverySkinOfTheCatalogueHasAllTwelveSprites) {
             for (const auto& sprite :
                  {set->head, set->body, set->handL, set->handR, set->legL, set->legR})
                 EXPECT_TRUE(sprite);
-    EXPECT_EQ(skins[3].setSpecial.handL->name, "skin3_special_hand_front");
+    EXPECT_EQ(skins[3].setSpecial.handL->name, "skin3_special_hand_back");
 }
 
 TEST_F(CharacterCustomeTest, AStoredSkinOrWeaponOutsideTheCatalogueFallsBackToZero) {
@@ -41,7 +41,7 @@ TEST_F(CharacterCustomeTest, AStoredSkinOrWeaponOutsideTheCatalogueFallsBackToZe
         custome->ChangeCustom(PlayerState::BIG);
         EXPECT_EQ(custome->head->sprite->name, c.head) << c.stored;
         EXPECT_EQ(custome->legR->sprite->name,
-                  std::string(c.head).replace(std::string(c.head).find("head"), 4, "leg_back"));
+                  std::string(c.head).replace(std::string(c.head).find("head"), 4, "leg_front"));
     }
 
     // Two weapons in the template; a stored third is read as weapon 0.
