@@ -12,7 +12,13 @@ constexpr const char* kFallbackScene = "MainMenu";
 
 void LoadingSceneManager::LoadScene(const std::string& sceneName) {
     sceneToLoad = sceneName;
-    engine::World::Current().scenes().LoadScene(loadingScene);
+    engine::SceneManager& scenes = engine::World::Current().scenes();
+    // A set-up without the loading screen (a sandbox, a test) still changes scene.
+    if (!scenes.Has(loadingScene) && !sceneName.empty()) {
+        scenes.LoadScene(sceneName);
+        return;
+    }
+    scenes.LoadScene(loadingScene);
 }
 
 void LoadingSceneManager::Start() {

@@ -16,7 +16,7 @@ public:
     LoadingSceneManager() { speedLoad = 2; }
 
     // Remembers `sceneName` and replaces the current scene with the "Loading" scene at the end
-    // of this frame.
+    // of this frame (or, where no "Loading" scene is registered, with the target itself).
     static void LoadScene(const std::string& sceneName);
 
 protected:

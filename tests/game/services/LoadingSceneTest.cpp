@@ -146,6 +146,15 @@ TEST_F(LoadingSceneTest, AnEmptyOrUnknownTargetEndsInTheMainMenu) {
     }
 }
 
+TEST(LoadingSceneWithoutScreenTest, ASceneChangeStillHappensWithoutTheLoadingScreen) {
+    engine::World world;
+    std::vector<std::string> loaded;
+    world.scenes().Register("MainGame", [&](engine::World&) { loaded.push_back("MainGame"); });
+    LoadingSceneManager::LoadScene("MainGame");
+    world.Frame(kDt);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"MainGame"}));
+}
+
 TEST_F(LoadingSceneTest, StartUpLoadsTheProgressOnceAndOpensTheMenu) {
     engine::Settings::SetInt("Coin", 33);
     GameData::coin = 0;
