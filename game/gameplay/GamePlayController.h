@@ -56,7 +56,10 @@ public:
     bool CheckCanBoost() const;
     // The next enemy depth.
     int SpawnEnemy();
+    // A level was completed and the next one saved: the bonus wheel, then the level-complete
+    // panel. Neither exists yet, so the saved level starts at once.
     void ShowPanelBonus();
+    // The level-complete panel; for now straight on to the saved level.
     void CompleteWorld();
 
     // The level's title: "World 1-2" for "1_2", "Hidden World" for an identifier without "_".
