@@ -169,8 +169,10 @@ void MapReader::Impl::Layer(dom::object layer) {
         MapData::ObjectLayer step;
         step.isCollider = false;
         dom::element objects;
-        if (Field(layer, "objects", objects) && objects.is_array())
+        if (Field(layer, "objects", objects) && objects.is_array()) {
             step.pipes = dom::array(objects);
+            step.hasPipes = true;
+        }
         data->objectLayers.push_back(step);
         return;
     }

@@ -22,6 +22,7 @@
 #include "game/level/MapLoader.h"
 #include "game/player/CharacterController.h"
 #include "game/templates/GameLayers.h"
+#include "game/templates/PipeTemplate.h"
 
 namespace level_test {
 
@@ -110,6 +111,7 @@ private:
         body->SetSize({kPlayerW, kPlayerH});
         player->bodyCollider = body;
         parts.mapLoader->player = player;
+        parts.mapLoader->pipeTemplate = &game::PipeTemplate();
         parts.cameraFollow->AddTarget(playerObject);
     }
 };

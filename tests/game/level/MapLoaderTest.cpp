@@ -164,9 +164,9 @@ TEST_F(FeatureMapTest, ObjectsAndEnemiesComeFromTheirTemplatesOrLogOncePerId) {
         EXPECT_NEAR(at.y - kEnemyH / 2, centre.y - 0.28f, kEps);
         EXPECT_EQ(at.z, i + 1);  // the third enemy sits at depth 3
     }
-    // The pipe layer builds nothing yet; the map has no error.
+    // The pipe layer's one pipe is built too, and the map has no error.
+    EXPECT_EQ(loader()->listPipe.size(), 1u);
     EXPECT_EQ(ErrorLines(), 0);
-    EXPECT_EQ(loader()->listPipe.size(), 0u);
 }
 
 TEST_F(FeatureMapTest, StartGameRunsTheWorldAndWakesTheActivationArea) {
