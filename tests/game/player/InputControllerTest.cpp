@@ -92,6 +92,30 @@ TEST_F(InputControllerTest, AHeldScreenDirectionOverridesWhatStoppedTheBody) {
     EXPECT_EQ(body->direction, 1) << "the screen's direction is applied after the keys";
 }
 
+SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = 7;
+    e.cbutton.button = static_cast<Uint8>(button);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+TEST_F(InputControllerTest, AGamepadRunsJumpsAndFiresThroughItsKeyMapping) {
+    player->GoSpecial();
+    auto pad = [](SDL_GameControllerButton button, bool down) {
+        engine::Input::HandleEvent(PadButton(button, down));
+    };
+    Frame([&] { pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true); });
+    EXPECT_EQ(body->direction, 1);
+    Frame([&] { pad(SDL_CONTROLLER_BUTTON_A, true); });
+    EXPECT_EQ(Played("jump"), 1);
+    Frame([&] { pad(SDL_CONTROLLER_BUTTON_X, true); });
+    EXPECT_EQ(Played("fire"), 1);
+    Frame([&] { pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false); });
+    EXPECT_EQ(body->direction, 0);
+}
+
 // The phone controls on a 1280 × 720 screen, pressed by scripted fingers (window pixels, y down).
 class OnScreenControlsTest : public InputControllerTest {
 protected:
