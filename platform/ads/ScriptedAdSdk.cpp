@@ -65,33 +65,39 @@ bool ScriptedAdSdk::ApplyLine(std::string_view line) {
     Unit* unit = w[0] == "video"          ? &rewardedUnit
                  : w[0] == "interstitial" ? &interstitialUnit
                                           : nullptr;
-    if (unit && w.size() == 2 && w[1] == "ready") return SetReady(*unit, true), true;
-    if (unit && w.size() == 3 && w[1] == "not" && w[2] == "ready") {
+    std::string rest;  // the command after its unit word
+    for (size_t i = unit ? 1 : 0; i < w.size(); ++i)
+        rest += (rest.empty() ? "" : " ") + w[i];
+    if (unit && rest == "ready") {
+        SetReady(*unit, true);
+    } else if (unit && rest == "not ready") {
+        SetReady(*unit, false);
         unit->fill = false;
-        return SetReady(*unit, false), true;
+    } else if (unit == &rewardedUnit && rest == "finished") {
+        videoOutcome = VideoOutcome::Finished;
+    } else if (unit == &rewardedUnit && rest == "skipped") {
+        videoOutcome = VideoOutcome::Skipped;
+    } else if (unit == &rewardedUnit && rest == "failed") {
+        videoOutcome = VideoOutcome::Failed;
+    } else if (unit == &interstitialUnit && rest == "closed") {
+        interstitialOutcome = InterstitialOutcome::Closed;
+    } else if (unit == &interstitialUnit && rest == "failed") {
+        interstitialOutcome = InterstitialOutcome::Failed;
+    } else {
+        return ApplyLoadFailures(unit, w);
     }
-    if (unit == &rewardedUnit && w.size() == 2) {
-        if (w[1] == "finished") return videoOutcome = VideoOutcome::Finished, true;
-        if (w[1] == "skipped") return videoOutcome = VideoOutcome::Skipped, true;
-        if (w[1] == "failed") return videoOutcome = VideoOutcome::Failed, true;
-    }
-    if (unit == &interstitialUnit && w.size() == 2) {
-        if (w[1] == "closed") return interstitialOutcome = InterstitialOutcome::Closed, true;
-        if (w[1] == "failed") return interstitialOutcome = InterstitialOutcome::Failed, true;
-    }
+    return true;
+}
+
+bool ScriptedAdSdk::ApplyLoadFailures(Unit* unit, const std::vector<std::string>& w) {
     size_t at = unit ? 1 : 0;
     int count = 0;
-    if (w.size() == at + 3 && w[at] == "load" && w[at + 1] == "fail" &&
-        ParseCount(w[at + 2], count)) {
-        if (unit) {
-            unit->failuresLeft = count;
-        } else {
-            interstitialUnit.failuresLeft = count;
-            rewardedUnit.failuresLeft = count;
-        }
-        return true;
-    }
-    return false;
+    if (w.size() != at + 3 || w[at] != "load" || w[at + 1] != "fail" ||
+        !ParseCount(w[at + 2], count))
+        return false;
+    for (Unit* u : {&interstitialUnit, &rewardedUnit})
+        if (!unit || unit == u) u->failuresLeft = count;
+    return true;
 }
 
 void ScriptedAdSdk::SetReady(Unit& unit, bool ready) {

@@ -54,7 +54,7 @@ public:
     void HideBanner(const std::string& adUnitId) override;
     bool IsBannerShowing(const std::string& adUnitId) const override;
 
-    // Both load "ready" now, as if a load had just succeeded (no event).
+    // Marks the unit loaded (or not) now, without an event; a ready unit also fills from now on.
     void SetReady(Unit& unit, bool ready);
 
     std::string sdkKey;
@@ -70,6 +70,7 @@ public:
 
 private:
     bool ApplyLine(std::string_view line);
+    bool ApplyLoadFailures(Unit* unit, const std::vector<std::string>& words);
     void Load(Unit& unit, FullScreenAdEvents& events, const std::string& adUnitId);
     void PlayVideo(const AdInfo& info);
     void PlayInterstitial(const AdInfo& info);
