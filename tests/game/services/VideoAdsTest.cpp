@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AdsTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Context.h"
@@ -11,6 +13,7 @@
 #include "game/menus/ConfirmPopup.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/MaxAdController.h"
+#include "platform/ads/HouseAdSdk.h"
 
 namespace game {
 namespace {
@@ -112,6 +115,33 @@ TEST_F(VideoAdsTest, ASkippedVideoWithNoFailureCallbackOnlyShowsTheNotice) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Shown(), "Notice|you have to watch until ending video|OK");
     EXPECT_EQ(MaxAdController::DumpAds()["popups"][0]["title"], "Notice");
+}
+
+TEST_F(VideoAdsTest, TheHouseAdsPayOnlyForAVideoWatchedToTheEnd) {
+    platform::ads::HouseAdSettings quick;
+    quick.loadSeconds = 0.5f;
+    quick.rewardedSeconds = 2;
+    quick.rewardedSkipAfterSeconds = 1;
+    quick.seed = 3;
+    auto owned = std::make_unique<platform::ads::HouseAdSdk>(quick);
+    platform::ads::HouseAdSdk* house = owned.get();
+    platform::ads::AdSdk::Install(std::move(owned));
+    ads = MaxAdController::Instance();
+    ads->LoadAd();
+    Run(1);
+    engine::Time::timeScale = 0;  // a video offered on a frozen screen still plays
+    for (float watched : {1.25f, 2.25f}) {
+        ASSERT_TRUE(ads->CheckVideoRewardReady());
+        Ask("free_gift_ingame");
+        Run(watched);
+        ASSERT_TRUE(house->view().closeVisible());
+        house->view().closeButton()->onClick();
+        Run(0.25);
+        if (BasePopup* popup = BasePopup::CurrentPopup()) popup->OnClickYes();
+        Run(1);  // the next video loads
+    }
+    EXPECT_EQ(calls,
+              (Words{"failed [Notice|you have to watch until ending video|OK]", "success []"}));
 }
 
 TEST(SetIndexRateTest, ReplacesTheListKeepingFirstOccurrencesAndReadingBadPiecesAsZero) {
