@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/items/BaseItem.h"
+
+namespace engine {
+class SpriteRenderer;
+class Template;
+}  // namespace engine
+
+namespace game {
+
+// A coin lying in the level. All coins show the gameplay controller's coin model, so they spin
+// in step. Touched by the player, or by a block's kill zone (tagged "EffectBlock") under it.
+class ItemCoin : public BaseItem {
+public:
+    engine::SpriteRenderer* spriteRenderer = nullptr;
+    const engine::Template* effectEatCoin = nullptr;  // spawned where it is taken; optional
+
+    void GotHit(engine::Collider2D& collider) override;
+    void OnItemActive(CharacterController* player) override;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace game
