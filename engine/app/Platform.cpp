@@ -54,10 +54,10 @@ void Platform::SetUserDataFolder(std::filesystem::path folder) {
 
 std::filesystem::path Platform::UserDataFolder() {
     std::filesystem::path folder;
-    if (const char* env = std::getenv("MQ_USER_DATA"); env && *env) {
-        folder = env;
-    } else if (!State().userData.empty()) {
+    if (!State().userData.empty()) {
         folder = State().userData;
+    } else if (const char* env = std::getenv("MQ_USER_DATA"); env && *env) {
+        folder = env;
     } else if (char* pref = SDL_GetPrefPath("Mirelo", "MirelosQuest")) {
         folder = pref;
         SDL_free(pref);

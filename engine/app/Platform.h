@@ -21,8 +21,8 @@ public:
     static void SetOpenUrlHook(std::function<void(std::string_view)> hook);
     static const std::vector<std::string>& OpenedUrls();
 
-    // The folder for saves and logs: MQ_USER_DATA if set, else the configured folder, else the
-    // platform's per-user data folder. Created on first use.
+    // The folder for saves and logs: the configured folder (--settings), else MQ_USER_DATA if
+    // set, else the platform's per-user data folder. Created on first use.
     static std::filesystem::path UserDataFolder();
     static void SetUserDataFolder(std::filesystem::path folder);
 
