@@ -8,14 +8,22 @@
 #include <string>
 
 namespace {
+std::filesystem::path gUserData;
+
 const bool kHeadless = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MQ_HEADLESS", "1", 0);
     std::error_code ec;
-    auto folder = std::filesystem::temp_directory_path(ec) /
-                  ("mq-test-user-" + std::to_string(getpid()));
-    setenv("MQ_USER_DATA", folder.c_str(), 0);
+    if (!std::getenv("MQ_USER_DATA")) {
+        gUserData = std::filesystem::temp_directory_path(ec) /
+                    ("mq-test-user-" + std::to_string(getpid()));
+        setenv("MQ_USER_DATA", gUserData.c_str(), 0);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(gUserData, ignored);
+        });
+    }
     return true;
 }();
 }  // namespace
