@@ -111,4 +111,8 @@ void GUIManager::ShowPanelGameOver() {
     engine::Log::Warning("Game over");
 }
 
+void GUIManager::ShowPanelRate() {
+    if (panelRate) panelRate->SetActive(true);
+}
+
 }  // namespace game

@@ -33,8 +33,12 @@ public:
     // and opening them is only recorded (continueRequests, gameOverRequests) and logged.
     engine::GameObject* panelContinue = nullptr;
     engine::GameObject* panelGameOver = nullptr;
-    engine::GameObject* panelTimeOut = nullptr;     // the notice that time has run out
-    engine::GameObject* panelController = nullptr;  // the on-screen movement controls
+    engine::GameObject* panelCompleteWorld = nullptr;  // the level-complete panel
+    engine::GameObject* panelFreeCoin = nullptr;       // the bonus wheel after a level
+    engine::GameObject* panelEndWorld = nullptr;       // the world-end screen after the key
+    engine::GameObject* panelRate = nullptr;           // the rating offer
+    engine::GameObject* panelTimeOut = nullptr;        // the notice that time has run out
+    engine::GameObject* panelController = nullptr;     // the on-screen movement controls
     engine::Button* buttonPipe = nullptr;
     engine::Button* buttonFire = nullptr;
     engine::CanvasGroup* canvasButtonFire = nullptr;
@@ -55,6 +59,7 @@ public:
     engine::Routine IETimeOut();
     void ShowPanelContinue();
     void ShowPanelGameOver();
+    void ShowPanelRate();
 
 protected:
     void Awake() override;

@@ -148,13 +148,20 @@ int GamePlayController::SpawnEnemy() {
 }
 
 void GamePlayController::ShowPanelBonus() {
-    // The bonus wheel and the level-complete panel come later; until then the level that the
-    // caller has already saved starts at once.
+    if (guiManager && guiManager->panelFreeCoin) {
+        guiManager->panelFreeCoin->SetActive(true);
+        return;
+    }
+    // A scene without the bonus wheel goes straight on to the level the caller saved.
     engine::Log::Warning("Level complete: going on to " + GameData::world);
     CompleteWorld();
 }
 
 void GamePlayController::CompleteWorld() {
+    if (guiManager && guiManager->panelCompleteWorld) {
+        guiManager->panelCompleteWorld->SetActive(true);
+        return;
+    }
     LoadingSceneManager::LoadScene("MainGame");
 }
 

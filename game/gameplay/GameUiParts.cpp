@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlaySoundOnClick.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePanelsParts.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
@@ -207,6 +208,7 @@ GameUiParts BuildGameUi(engine::World& world, GamePlayController* play, InputCon
     parts.panelTimeOut = BuildTimeOut(canvas);
     parts.panelPause = BuildPausePanel(canvas);
     parts.panelStartWorld = BuildStartPanel(canvas);
+    BuildGamePanels(canvas, gui);
     gui->panelTimeOut = parts.panelTimeOut;
     gui->panelPause = parts.panelPause;
     gui->panelStartWorld = parts.panelStartWorld;

@@ -3,15 +3,22 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Context.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
+#include "game/menus/ConfirmPopup.h"
 #include "game/player/SkinCatalogue.h"
+#include "game/services/LoadingSceneManager.h"
+#include "game/services/MaxAdController.h"
 
 namespace game {
 
@@ -30,7 +37,15 @@ std::shared_ptr<engine::Sprite> HeadOfCurrentSkin() {
 }  // namespace
 
 void PanelStartWorld::Awake() {
-    if (buttonContinue) buttonContinue->onClick.Add([this] { OnClickContinue(); });
+    auto wire = [](engine::Button* button, auto handler) {
+        if (!button) return;
+        button->interactable = true;
+        button->onClick.Add(handler);
+    };
+    wire(buttonContinue, [this] { OnClickContinue(); });
+    wire(buttonHome, [this] { OnClickHome(); });
+    wire(buttonReset, [this] { OnClickReset(); });
+    wire(buttonFreeCoin, [this] { OnClickFreeCoin(); });
 }
 
 void PanelStartWorld::OnEnable() {
@@ -45,6 +60,62 @@ void PanelStartWorld::OnClickContinue() {
     // 1_1, hidden levels and starts at a pipe exit begin at once; the other levels will offer
     // the boost items first once that panel exists, so for now every level begins at once.
     if (GamePlayController* play = GamePlayController::Instance()) play->StartGame();
+}
+
+namespace {
+
+// The menu must not start on the level's frozen clock (its free-coin wait runs on it).
+void LoadMainMenu() {
+    engine::Time::timeScale = 1;
+    LoadingSceneManager::LoadScene("MainMenu");
+}
+
+}  // namespace
+
+void PanelStartWorld::OnClickHome() {
+    LoadMainMenu();
+}
+
+void PanelStartWorld::OnClickReset() {
+    ConfirmPopup::Init()->ShowPopupYesNoWithClose(
+        "Reset Data", "Your game will be reset. Are you sure?", [this] { ResetGame(); }, {}, "Yes",
+        "No");
+}
+
+void PanelStartWorld::ResetGame() {
+    GameData::ResetData();
+    GameData::SaveData();
+    Context::coinCollect = 0;
+    LoadMainMenu();
+}
+
+void PanelStartWorld::OnClickFreeCoin() {
+    if (engine::Time::time < Context::nextTimeFreeCoin) return;
+    engine::Handle<PanelStartWorld> panel(this);
+    Context::ShowVideoAds(
+        "free_coin_menu",
+        [panel] {
+            if (panel) panel->OnVideoCompleted();
+        },
+        [panel] {
+            if (panel) panel->OnVideoFailed();
+        });
+}
+
+void PanelStartWorld::OnVideoCompleted() {
+    Context::nextTimeFreeCoin = static_cast<float>(engine::Time::time) + kFreeCoinWait;
+    int coins = engine::Random::Range(kFreeCoinMin, kFreeCoinMax + 1);
+    GameData::coin += coins;
+    GameData::SaveCoin();
+    // The HUD under the panel shows the coins too.
+    if (GamePlayController* play = GamePlayController::Instance()) play->UpdateCoin();
+    ConfirmPopup::Init()->ShowConfirmBox(
+        "Congratulation", "You got " + std::to_string(coins) + " coins", {}, {}, "Claim");
+    MaxAdController::Instance()->ShowBanner();
+}
+
+void PanelStartWorld::OnVideoFailed() {
+    MaxAdController::Instance()->ShowBanner();
 }
 
 }  // namespace game

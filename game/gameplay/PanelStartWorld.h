@@ -13,8 +13,8 @@ class Text;
 namespace game {
 
 // The panel over the frozen, freshly built level: the level's name, the player's head and lives,
-// and the button that starts play. Home, reset, free coins and the shop are shown but stay
-// disabled until their screens exist.
+// the button that starts play, home, a reset of the progress, and free coins for a video. The
+// shop button is shown but stays disabled until the shop exists.
 class PanelStartWorld : public engine::Behaviour {
 public:
     engine::Text* textWorld = nullptr;
@@ -26,8 +26,20 @@ public:
     engine::Button* buttonFreeCoin = nullptr;
     engine::Button* buttonShop = nullptr;
 
+    static constexpr float kFreeCoinWait = 90;  // game seconds between two free-coin videos
+    static constexpr int kFreeCoinMin = 50, kFreeCoinMax = 149;
+
     // Hides the panel and starts play.
     void OnClickContinue();
+    void OnClickHome();
+    // Asks whether to reset the progress; yes calls ResetGame.
+    void OnClickReset();
+    // A new game from the main menu.
+    void ResetGame();
+    // A rewarded video for coins, once the wait after the last one has passed on the game clock.
+    void OnClickFreeCoin();
+    void OnVideoCompleted();
+    void OnVideoFailed();
 
 protected:
     void Awake() override;

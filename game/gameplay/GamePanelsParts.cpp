@@ -1,0 +1,218 @@
+#include "game/gameplay/GamePanelsParts.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlaySoundOnClick.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/PanelCompleteWorld.h"
+#include "game/gameplay/PanelContinue.h"
+#include "game/gameplay/PanelEndWorld.h"
+#include "game/gameplay/PanelGameOver.h"
+#include "game/gameplay/UiKit.h"
+#include "game/menus/PanelFreeCoinController.h"
+#include "game/menus/PanelRate.h"
+
+namespace game {
+
+using engine::Transform;
+using engine::Vec2;
+namespace kit = ui_kit;
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// A hidden full-screen panel: a dimmer and a kit panel of `size` in the middle.
+engine::GameObject* PanelFrame(Transform& canvas, const std::string& name, const std::string& frame,
+                               Vec2 size, Transform** body) {
+    engine::GameObject* root = kit::Cover(canvas, name);
+    root->SetActive(false);  // wakes, wired, on its first showing
+    kit::Dimmer(root->transform());
+    *body = &kit::Picture(root->transform(), "Body", frame, kCentre, {0, -10}, size)->transform();
+    return root;
+}
+
+// The title ribbon across the top edge of a panel.
+void Ribbon(Transform& panel, const std::string& title, float top = 46) {
+    engine::Image* ribbon = kit::Picture(panel, "Ribbon", "ribbon", {0.5f, 1}, {0, top}, {460, 92});
+    kit::Label(ribbon->transform(), "Title", title, 44, kCentre, {0, 4}, {440, 80}, kit::kPaper)
+        ->font = kit::TitleFont();
+}
+
+engine::Text* Title(Transform& parent, const std::string& name, const std::string& text, int size,
+                    Vec2 position, Vec2 box, engine::Color color = kit::kInk) {
+    engine::Text* label = kit::Label(parent, name, text, size, kCentre, position, box, color);
+    label->font = kit::TitleFont();
+    return label;
+}
+
+// A wide kit button with a title-font caption and, when `icon` is given, an icon at its left.
+engine::Button* WideButton(Transform& parent, const std::string& name, const std::string& colour,
+                           const std::string& caption, Vec2 position, Vec2 size,
+                           const std::string& icon = {}, engine::Text** label = nullptr) {
+    engine::Button* button = kit::KitButton(parent, name, colour, false, kCentre, position, size);
+    button->gameObject().AddComponent<PlaySoundOnClick>();
+    float shift = 0;
+    if (!icon.empty()) {
+        float side = size.y * 0.6f;
+        kit::Picture(button->transform(), "Icon", icon, {0, 0.5f}, {22, 4}, {side, side})
+            ->raycastTarget = false;
+        shift = side * 0.5f + 6;
+    }
+    engine::Text* text = Title(button->transform(), "Label", caption, size.y > 90 ? 38 : 32,
+                               {shift, 4}, {size.x - 2 * shift - 20, size.y}, kit::kPaper);
+    if (label) *label = text;
+    return button;
+}
+
+// A coin icon with an amount at its right, centred on `position` together.
+engine::Text* CoinAmount(Transform& parent, const std::string& name, Vec2 position, int fontSize,
+                         float iconSize) {
+    Transform& row = kit::Element(parent, name, kCentre, position, {360, iconSize})->transform();
+    kit::Picture(row, "Icon", "icon_coin", {0.5f, 0.5f}, {-60, 0}, {iconSize, iconSize});
+    engine::Text* text =
+        kit::Label(row, "Text", "", fontSize, {0, 0.5f}, {180 - 60 + iconSize * 0.5f + 12, 4},
+                   {200, iconSize}, kit::kInk, engine::Text::Align::Left);
+    text->font = kit::TitleFont();
+    return text;
+}
+
+PanelContinue* BuildContinue(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelContinue", "panel", {620, 480}, &body);
+    Ribbon(*body, "CONTINUE?");
+    auto* panel = root->AddComponent<PanelContinue>();
+    kit::Picture(*body, "Life", "icon_life", kCentre, {-120, 88}, {84, 84});
+    panel->textNumber = Title(*body, "TextNumber", "", 64, {40, 88}, {220, 90});
+    kit::Label(*body, "TextRevives", "revives left", 26, kCentre, {0, 30}, {400, 40});
+    panel->buttonWatchAds = WideButton(*body, "ButtonWatchAds", "green", "Watch Ads", {0, -60},
+                                       {420, 104}, "icon_video", &panel->textWatchAds);
+    panel->buttonNo = WideButton(*body, "ButtonNo", "red", "NO, THANKS", {0, -172}, {300, 80});
+    return panel;
+}
+
+PanelGameOver* BuildGameOver(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelGameOver", "panel", {640, 480}, &body);
+    Ribbon(*body, "GAME OVER");
+    auto* panel = root->AddComponent<PanelGameOver>();
+    kit::Label(*body, "TextOffer", "One more life for", 30, kCentre, {0, 110}, {520, 50});
+    CoinAmount(*body, "Price", {0, 44}, 60, 76)->text =
+        std::to_string(PanelGameOver::kNumberCoinContinue);
+    engine::Text* notice = kit::Label(*body, "TextNotEnoughCoin", "Not enough coins!", 30, kCentre,
+                                      {0, -22}, {520, 50}, {0.85f, 0.18f, 0.2f, 1});
+    panel->textNotEnoughCoin = &notice->gameObject();
+    panel->buttonReturn =
+        WideButton(*body, "ButtonReturn", "red", "MENU", {-140, -134}, {250, 100}, "icon_home");
+    panel->buttonContinue = WideButton(*body, "ButtonContinue", "green", "CONTINUE", {140, -134},
+                                       {250, 100}, "icon_play");
+    return panel;
+}
+
+PanelFreeCoinController* BuildBonusWheel(Transform& canvas) {
+    static constexpr int kAmounts[] = {20, 50, 10, 100, 30};
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelFreeCoin", "panel", {900, 500}, &body);
+    Ribbon(*body, "BONUS");
+    auto* panel = root->AddComponent<PanelFreeCoinController>();
+    const float step = 160, left = -step * 2;
+    for (int i = 0; i < 5; ++i) {
+        engine::Image* frame = kit::Picture(*body, "Frame" + std::to_string(i), "frame_slot",
+                                            kCentre, {left + step * i, 30}, {136, 136});
+        frame->raycastTarget = false;
+        kit::Picture(frame->transform(), "Coin", "icon_coins", kCentre, {0, 18}, {64, 64})
+            ->raycastTarget = false;
+        panel->imageFrameCoin.push_back(frame);
+        panel->textCoinBonus.push_back(
+            Title(frame->transform(), "Amount", "", 34, {0, -34}, {130, 44}));
+        panel->amountCoin.push_back(kAmounts[i]);
+    }
+    panel->arrow = &kit::Picture(*body, "Arrow", "icon_arrow_down", kCentre, {left, 140}, {64, 64})
+                        ->gameObject();
+    panel->spriteActive = kit::Sprite("frame_slot_active");
+    panel->buttonDouble =
+        WideButton(*body, "ButtonDouble", "green", "x3", {-160, -160}, {280, 100}, "icon_video");
+    panel->buttonClose = WideButton(*body, "ButtonClose", "red", "CLOSE", {170, -160}, {240, 100});
+    panel->buttonCloseAfterDouble =
+        WideButton(*body, "ButtonCloseAfterDouble", "green", "CONTINUE", {0, -160}, {300, 100});
+    return panel;
+}
+
+PanelCompleteWorld* BuildCompleteWorld(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelCompleteWorld", "panel", {660, 500}, &body);
+    Ribbon(*body, "LEVEL CLEAR!");
+    auto* panel = root->AddComponent<PanelCompleteWorld>();
+    kit::Label(*body, "TextCollected", "coins collected", 26, kCentre, {0, 132}, {400, 40});
+    panel->textCoin = CoinAmount(*body, "Coins", {0, 74}, 64, 80);
+    engine::GameObject* bonus = kit::Element(*body, "PanelBonus", kCentre, {0, 2}, {520, 64});
+    panel->panelBonus = bonus;
+    kit::Picture(bonus->transform(), "Head", "icon_head_3", kCentre, {-150, 0}, {60, 56});
+    kit::Label(bonus->transform(), "Caption", "skin bonus", 26, kCentre, {-30, 0}, {170, 50});
+    kit::Picture(bonus->transform(), "Coin", "icon_coin", kCentre, {80, 0}, {44, 44});
+    panel->textBonus = kit::Label(bonus->transform(), "TextBonus", "", 36, {0.5f, 0.5f}, {170, 2},
+                                  {120, 56}, kit::kInk, engine::Text::Align::Left);
+    panel->textBonus->font = kit::TitleFont();
+    panel->buttonDoubleCoin = WideButton(*body, "ButtonDoubleCoin", "purple", "x2", {-150, -140},
+                                         {260, 100}, "icon_video");
+    panel->buttonContinue =
+        WideButton(*body, "ButtonContinue", "green", "NEXT", {150, -140}, {260, 100}, "icon_play");
+    return panel;
+}
+
+PanelEndWorld* BuildEndWorld(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root =
+        PanelFrame(canvas, "PanelEndWorld", "panel_dark", {1000, 380}, &body);
+    auto* panel = root->AddComponent<PanelEndWorld>();
+    kit::Picture(*body, "Key", "icon_key", kCentre, {0, 120}, {84, 84});
+    panel->textMessage = kit::Label(*body, "TextMessage", "", 34, kCentre, {0, 24}, {940, 90},
+                                    kit::kPaper, engine::Text::Align::Left);
+    panel->textMessage->font = kit::TitleFont();
+    panel->buttonOk = WideButton(*body, "ButtonOk", "green", "OK", {0, -118}, {220, 96});
+    return panel;
+}
+
+PanelRate* BuildRate(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelRate", "panel", {640, 440}, &body);
+    Ribbon(*body, "RATE US");
+    auto* panel = root->AddComponent<PanelRate>();
+    kit::Label(*body, "TextAsk", "Do you enjoy the game?", 30, kCentre, {0, 112}, {560, 50});
+    for (int i = 0; i < 5; ++i) {
+        engine::Image* star = kit::Picture(*body, "Star" + std::to_string(i + 1), "icon_star_full",
+                                           kCentre, {-216.0f + 108 * i, 20}, {92, 92});
+        auto* button = star->gameObject().AddComponent<engine::Button>();
+        button->pressedColor = button->normalColor;
+        star->gameObject().AddComponent<PlaySoundOnClick>();
+        panel->btnStars.push_back(button);
+    }
+    panel->buttonRate = WideButton(*body, "ButtonRate", "green", "RATE", {0, -118}, {300, 100});
+    return panel;
+}
+
+}  // namespace
+
+GamePanelsParts BuildGamePanels(Transform& canvas, GUIManager* gui) {
+    GamePanelsParts parts;
+    parts.panelContinue = BuildContinue(canvas);
+    parts.panelGameOver = BuildGameOver(canvas);
+    parts.panelFreeCoin = BuildBonusWheel(canvas);
+    parts.panelCompleteWorld = BuildCompleteWorld(canvas);
+    parts.panelEndWorld = BuildEndWorld(canvas);
+    parts.panelRate = BuildRate(canvas);
+    if (!gui) return parts;
+    gui->panelContinue = &parts.panelContinue->gameObject();
+    gui->panelGameOver = &parts.panelGameOver->gameObject();
+    gui->panelFreeCoin = &parts.panelFreeCoin->gameObject();
+    gui->panelCompleteWorld = &parts.panelCompleteWorld->gameObject();
+    gui->panelEndWorld = &parts.panelEndWorld->gameObject();
+    gui->panelRate = &parts.panelRate->gameObject();
+    return parts;
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PanelsTestScene.h"
+#include "engine/core/Time.h"
+#include "game/core/DataManager.h"
+#include "game/gameplay/PanelStartWorld.h"
+
+namespace game {
+namespace {
+
+using engine::Time;
+using panels_test::VideoOutcome;
+
+struct WorldScreensTest : panels_test::PanelScene {
+    // Takes the world-end screen on map `map` to its OK button; returns the seconds it typed.
+    float TypeOut(const std::string& map) {
+        mapLoader->mapName = map;
+        gui->panelEndWorld->SetActive(true);
+        float seconds = 0;
+        for (int frame = 0; frame < 1000 && !EndWorld()->isFinish; ++frame) {
+            EXPECT_FALSE(EndWorld()->buttonOk->gameObject().activeSelf());
+            Frame();
+            seconds += kDt;
+        }
+        return seconds;
+    }
+};
+
+TEST_F(WorldScreensTest, ContinueStartsPlayAtOnceForHiddenLevelsTheFirstLevelAndPipeExits) {
+    struct Case {
+        const char* world;
+        bool outPipe;
+    };
+    for (Case c : {Case{"1bonus", false}, Case{"1_1", false}, Case{"1_3", true}}) {
+        GameData::world = c.world;
+        Build();
+        mapLoader->isOutPipe = c.outPipe;
+        ui.panelStartWorld->buttonContinue->onClick();
+        EXPECT_FALSE(Shown(&ui.panelStartWorld->gameObject()));
+        EXPECT_EQ(Time::timeScale, 1) << c.world;
+        Run(1);
+        EXPECT_NEAR(play->timePlay, 299, 0.05) << "the timer runs in " << c.world;
+        world.scenes().LoadSceneImmediate("MainGame");
+    }
+}
+
+TEST_F(WorldScreensTest, StartPanelHomeResetAndFreeCoins) {
+    GameData::coin = 20;
+    GameData::world = "1_3";
+    BuildWithAds();
+    PanelStartWorld* start = ui.panelStartWorld;
+    for (engine::Button* button : {start->buttonHome, start->buttonReset, start->buttonFreeCoin})
+        EXPECT_TRUE(button->interactable) << button->gameObject().name();
+
+    Click(start->buttonFreeCoin);
+    ConfirmPopup* popup = ConfirmPopup::_instance.Get();
+    ASSERT_NE(popup, nullptr);
+    const int won = GameData::coin - 20;
+    EXPECT_GE(won, 50);
+    EXPECT_LE(won, 149);
+    EXPECT_EQ(DataManager::Coin(), GameData::coin);
+    EXPECT_EQ(popup->textTitle->text, "Congratulation");
+    EXPECT_EQ(popup->message(), "You got " + std::to_string(won) + " coins");
+    EXPECT_EQ(popup->textYes->text, "Claim");
+    popup->OnClickYes();
+    Click(start->buttonFreeCoin);
+    EXPECT_EQ(sdk->rewardedUnit.shows, 1) << "the next one waits 90 s of game time";
+
+    Click(start->buttonReset);
+    ASSERT_TRUE(popup->gameObject().activeInHierarchy());
+    EXPECT_EQ(popup->textTitle->text, "Reset Data");
+    EXPECT_EQ(popup->message(), "Your game will be reset. Are you sure?");
+    popup->OnClickNo();
+    EXPECT_EQ(DataManager::World(), "1_1") << "nothing was saved for this level yet";
+    EXPECT_TRUE(LoadingSceneManager::sceneToLoad.empty());
+    Click(start->buttonReset);
+    popup->OnClickYes();
+    EXPECT_EQ(GameData::coin, 0);
+    EXPECT_EQ(GameData::world, "1_1");
+    EXPECT_EQ(DataManager::Coin(), 0);
+    EXPECT_EQ(DataManager::Life(), 5);
+    EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
+}
+
+TEST_F(WorldScreensTest, FreeCoinsWaitNinetySecondsOfGameTime) {
+    BuildWithAds();
+    PanelStartWorld* start = ui.panelStartWorld;
+    Click(start->buttonFreeCoin);
+    ConfirmPopup::_instance->OnClickYes();
+    EXPECT_FLOAT_EQ(Context::nextTimeFreeCoin, static_cast<float>(Time::time) + 90);
+    Run(100);  // the start panel holds the world still: the game clock does not move
+    Click(start->buttonFreeCoin);
+    EXPECT_EQ(sdk->rewardedUnit.shows, 1);
+    Time::timeScale = 1;
+    Run(91);
+    Time::timeScale = 0;
+    Click(start->buttonFreeCoin);
+    EXPECT_EQ(sdk->rewardedUnit.shows, 2);
+}
+
+TEST_F(WorldScreensTest, TheWorldEndMessageTypesInFourSecondsThenGoesOnToTheNextWorld) {
+    GameData::world = "3_4";
+    DataManager::SetNumberWin(6);
+    BuildAndPlay();
+    const int typed = SoundsPlayed("type");
+    const float seconds = TypeOut("level3_4");
+    PanelEndWorld* end = EndWorld();
+    EXPECT_EQ(end->textMessage->text, "HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE");
+    EXPECT_EQ(end->message.size(), 40u);
+    EXPECT_EQ(SoundsPlayed("type") - typed, 40);
+    EXPECT_NEAR(seconds, 4.0f, 0.05f);
+    EXPECT_TRUE(end->buttonOk->gameObject().activeSelf());
+    end->buttonOk->onClick();
+    EXPECT_EQ(GameData::world, "4_1");
+    EXPECT_EQ(DataManager::World(), "4_1");
+    EXPECT_EQ(DataManager::NumberWin(), 7);
+    EXPECT_FALSE(Shown(end));
+    EXPECT_TRUE(Shown(Wheel())) << "on through the bonus wheel";
+}
+
+TEST_F(WorldScreensTest, TheKeyOfTheLastWorldEndsTheGameWithoutChangingTheLevel) {
+    GameData::world = "8_4";
+    GameData::SaveData();
+    BuildAndPlay();
+    TypeOut("level8_4");
+    PanelEndWorld* end = EndWorld();
+    EXPECT_TRUE(end->isEndGame);
+    EXPECT_EQ(end->textMessage->text, "I SURRENDER! YOU WIN");
+    end->buttonOk->onClick();
+    EXPECT_EQ(GameData::world, "8_4");
+    EXPECT_EQ(DataManager::World(), "8_4");
+    EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
+    EXPECT_TRUE(Sent("complete_game"));
+    EXPECT_FALSE(Shown(Wheel()));
+}
+
+TEST_F(WorldScreensTest, WorldNumberOfAMapName) {
+    EXPECT_EQ(PanelEndWorld::WorldOfMap("level3_4"), 3);
+    EXPECT_EQ(PanelEndWorld::WorldOfMap("level8_4"), 8);
+    EXPECT_EQ(PanelEndWorld::WorldOfMap("level12_1"), 12);
+    EXPECT_EQ(PanelEndWorld::WorldOfMap("level1bonus"), 0);
+    EXPECT_EQ(PanelEndWorld::WorldOfMap(""), 0);
+}
+
+}  // namespace
+}  // namespace game
