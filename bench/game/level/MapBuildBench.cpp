@@ -19,12 +19,18 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/GameData.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/level/LevelSceneParts.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
 #include "game/level/MapReader.h"
 #include "game/player/CharacterController.h"
+#include "game/templates/EnemyTemplates.h"
+#include "game/templates/GadgetTemplates.h"
 #include "game/templates/GameLayers.h"
+#include "game/templates/ItemTemplates.h"
+#include "game/templates/LevelTemplates.h"
+#include "game/templates/PipeTemplate.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -44,7 +50,8 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// The game scene's level half with a stand-in player (an inactive object with a body box).
+// The game scene's level half with the game's object templates, a stand-in player (an inactive
+// object with a body box) and a sleeping gameplay controller.
 struct LevelBench {
     engine::World world;
     game::LevelSceneParts parts;
@@ -55,6 +62,11 @@ struct LevelBench {
         engine::Log::SetEchoToStderr(false);
         engine::Settings::Bind(engine::SettingsStore::OpenInMemory());
         game::GameLayers::Define();
+        game::MapAssetManager& catalogue = game::MapAssetManager::Shared();
+        catalogue.templateVerticalPlatform = &game::VerticalPlatformTemplate();
+        game::FillGadgetTemplates(catalogue);
+        game::FillBlockAndItemTemplates(catalogue);
+        game::FillEnemyTemplates(catalogue);
         world.scenes().Register("MainGame", [this](engine::World& w) {
             parts = game::BuildLevelObjects(w);
             player = w.CreateGameObject("Player");
@@ -64,6 +76,12 @@ struct LevelBench {
             body->SetSize({0.5f, 1.0f});
             controller->bodyCollider = body;
             parts.mapLoader->player = controller;
+            parts.mapLoader->pipeTemplate = &game::PipeTemplate();
+            // The game scene has its gameplay controller, which enemies and the loader reach
+            // through its singleton; asleep here, since the bench has no interface for it.
+            engine::GameObject* rules = w.CreateGameObject("GamePlayController");
+            rules->SetActive(false);
+            rules->AddComponent<game::GamePlayController>();
             parts.cameraFollow->AddTarget(player);
         });
     }
@@ -91,7 +109,8 @@ void BM_ReadMap(benchmark::State& state, const std::string& map) {
     const game::TextAsset* text = game::MapAssetManager::Shared().LoadMap(map);
     game::MapReader reader;
     game::MapData data;
-    for (auto _ : state) benchmark::DoNotOptimize(reader.Read(map, text->text(), data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.Read(map, text->text(), data));
 }
 
 void BM_LevelFrame(benchmark::State& state) {
