@@ -8,7 +8,9 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/DataManager.h"
+#include "game/player/PlayerRig.h"
 
 namespace player_test {
 namespace {
@@ -108,6 +110,27 @@ TEST_F(PlayerLookTest, PartsStandOnTheFeetMirrorWithTheFacingAndMoveWhenRunning)
     EXPECT_NEAR(mirrored.maxX - centre, centre - stand.minX, 3);
     EXPECT_EQ(mirrored.minY, stand.minY);
     SDL_FreeSurface(left);
+}
+
+TEST_F(PlayerLookTest, TheColourAnimatorBlinksThePartsWhileActiveOnly) {
+    SpawnPlayer();
+    Run(1.2f);
+    auto* rig = player->animatorColor->gameObject().GetComponent<game::PlayerRig>();
+    auto tinted = [&] { return rig->parts[0]->color.a < 1; };
+    auto blinks = [&](float seconds) {
+        int changes = 0;
+        bool last = tinted();
+        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i, Frame())
+            if (tinted() != last) ++changes, last = !last;
+        return changes;
+    };
+    EXPECT_EQ(blinks(0.5f), 0) << "the safety after a reset does not blink";
+    player->ActiveItemShield();
+    EXPECT_GE(blinks(0.5f), 3) << "the shield does";
+    player->timeOutShield = 0.01f;
+    Run(0.1f);
+    EXPECT_EQ(blinks(0.5f), 0);
+    EXPECT_FALSE(tinted());
 }
 
 }  // namespace
