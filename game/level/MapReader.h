@@ -16,9 +16,10 @@ namespace game {
 // empty or left out, so the rest of the level still builds.
 class MapReader {
 public:
-    // Larger maps are refused rather than built: a world-1 map is about 200 × 21 cells.
-    static constexpr int kMaxWidth = 10000;
-    static constexpr int kMaxHeight = 1000;
+    // Larger maps are refused rather than built (a world-1 map is about 200 × 21 cells); at
+    // most a million cells, so a damaged size cannot ask for hundreds of megabytes.
+    static constexpr int kMaxWidth = 5000;
+    static constexpr int kMaxHeight = 200;
 
     MapReader();
     ~MapReader();
