@@ -108,8 +108,8 @@ PanelGameOver* BuildGameOver(Transform& canvas) {
     panel->textNotEnoughCoin = &notice->gameObject();
     panel->buttonReturn =
         WideButton(*body, "ButtonReturn", "red", "MENU", {-140, -134}, {250, 100}, "icon_home");
-    panel->buttonContinue = WideButton(*body, "ButtonContinue", "green", "CONTINUE", {140, -134},
-                                       {250, 100}, "icon_play");
+    panel->buttonContinue =
+        WideButton(*body, "ButtonContinue", "green", "CONTINUE", {140, -134}, {250, 100});
     return panel;
 }
 
@@ -170,7 +170,7 @@ PanelEndWorld* BuildEndWorld(Transform& canvas) {
         PanelFrame(canvas, "PanelEndWorld", "panel_dark", {1000, 380}, &body);
     auto* panel = root->AddComponent<PanelEndWorld>();
     kit::Picture(*body, "Key", "icon_key", kCentre, {0, 120}, {84, 84});
-    panel->textMessage = kit::Label(*body, "TextMessage", "", 34, kCentre, {0, 24}, {940, 90},
+    panel->textMessage = kit::Label(*body, "TextMessage", "", 34, kCentre, {0, 24}, {780, 90},
                                     kit::kPaper, engine::Text::Align::Left);
     panel->textMessage->font = kit::TitleFont();
     panel->buttonOk = WideButton(*body, "ButtonOk", "green", "OK", {0, -118}, {220, 96});
