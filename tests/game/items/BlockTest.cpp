@@ -170,21 +170,15 @@ TEST_F(Blocks, ABreakableBrickShattersAtTheHitThatSpendsItsLast) {
     EXPECT_EQ(Released(), nullptr);
     EXPECT_EQ(game::GameData::coin, 0);
 
-    // With no hits at all it shatters at the first touch, without stopping the player.
+    // With no hits at all it shatters at the first touch of a head, leaving the player's
+    // speed alone.
     BlockController* empty = Block(BlockTemplates::BrickBlock(), 3);
     empty->numberHit = 0;
     empty->Reset();
-    PlacePlayer(3, 0.01f, 0);
-    Frame();
-    body->StartJump();
-    float vyAtBreak = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            vyAtBreak = body->vectorSpeed.y;
-            return !empty->gameObject().activeSelf();
-        },
-        1));
-    EXPECT_GT(vyAtBreak, 0) << "still rising";
+    body->vectorSpeed = {0, 3, 0};
+    empty->GotHit(*player->headBox);
+    EXPECT_FALSE(empty->gameObject().activeSelf());
+    EXPECT_EQ(body->vectorSpeed.y, 3);
 }
 
 TEST_F(Blocks, ABumpKnocksOutTheEnemyStandingOnTheBlockAndTakesTheCoinThere) {

@@ -78,7 +78,7 @@ TEST_F(Pickups, ABlockCoinCountsAtOncePopsAndReturns) {
             return !coin->activeSelf();
         },
         2));
-    EXPECT_NEAR(top, 2 + 5 * 0.3f, 0.1f);
+    EXPECT_NEAR(top, 2 + 5 * 0.3f, 5 * kDt + 0.01f) << "within a frame of its rise";
     EXPECT_EQ(SimplePool::GetStackCount(&t), 1);
 }
 
