@@ -4,6 +4,7 @@
 #include "game/enemies/EnemyHealth.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/level/MapLoader.h"
+#include "game/player/CharacterPipeController.h"
 
 namespace game::player_links {
 
@@ -41,8 +42,10 @@ bool DamageEnemy(engine::GameObject* source, int damage) {
     return health != nullptr;
 }
 
-// Pipes and projectiles are not built yet: these are the "absent neighbour" case.
-void CheckPipe(CharacterPipeController*) {}
+// Projectiles are not built yet: these are the "absent neighbour" case.
+void CheckPipe(CharacterPipeController* detector) {
+    if (detector) detector->CheckPipe();
+}
 void FireProjectile(const engine::Template*, engine::Vec3, int) {}
 
 }  // namespace game::player_links
