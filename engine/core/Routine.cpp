@@ -4,7 +4,6 @@
 #include <exception>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -142,14 +141,12 @@ bool Step(Routine::Handle root) {
 }
 
 void DestroyTree(Routine::Handle root) {
-    // Children first: a parent's frame owns nothing of its child's.
-    std::vector<Routine::Handle> chain;
-    for (Routine::Handle h = root; h; h = h.promise().child) {
-        chain.push_back(h);
-        if (h.promise().wait != Routine::Wait::Child) break;
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        it->destroy();
+    // Children first: a parent's frame owns nothing of its child's. Chains are a few deep, and
+    // recursion keeps the end of every routine off the heap.
+    if (!root) return;
+    auto& p = root.promise();
+    if (p.wait == Routine::Wait::Child && p.child) DestroyTree(p.child);
+    root.destroy();
 }
 
 }  // namespace routine_detail

@@ -12,6 +12,13 @@
 
 namespace game {
 
+namespace {
+// Rays reach this much past their nominal length. A body left exactly one ray length above the
+// ground by the ground fix can round to a hair beyond it, and would then lose the ground every
+// other frame; the slack keeps a resting body resting.
+constexpr float kRaySlack = 1e-4f;
+}  // namespace
+
 using engine::Physics2D;
 using engine::RaycastHit2D;
 using engine::Vec2;
@@ -96,7 +103,7 @@ void BaseObjectController::CheckHorizontal() {
     isColidingHorizontal = false;
     if (!isCheckColidingHorizontal) return;
     Vec2 position = Position2();
-    float length = horizontalLength.x + std::fabs(deltaPosition.x);
+    float length = horizontalLength.x + std::fabs(deltaPosition.x) + kRaySlack;
     for (const Vec2& origin : horizontalRayPos) {
         raycastHit2DHorizontal =
             Physics2D::Raycast(position + origin, vectorRight, length, layerNotPass);
@@ -116,7 +123,7 @@ void BaseObjectController::CheckVertical() {
     if (up && !isCheckColidingAbove) return;
     if (!up && !isCheckColidingBottom) return;
     Vec2 position = Position2();
-    float length = verticalLength.y + std::fabs(deltaPosition.y);
+    float length = verticalLength.y + std::fabs(deltaPosition.y) + kRaySlack;
     for (const Vec2& origin : verticalRayPos) {
         raycastHit2DVertical =
             Physics2D::Raycast(position + origin, vectorUp, length, layerNotPass);
@@ -167,7 +174,7 @@ void BaseObjectController::GroundFix(const RaycastHit2D& hit) {
 
 void BaseObjectController::RecordSavePosition(const RaycastHit2D& groundHit) {
     Vec2 position = Position2();
-    float length = verticalLength.y + std::fabs(deltaPosition.y);
+    float length = verticalLength.y + std::fabs(deltaPosition.y) + kRaySlack;
     raycastSavePoint = {};
     for (const Vec2& origin : savePointRayPos) {
         raycastSavePoint = Physics2D::Raycast(position + origin, vectorUp, length, layerNotPass);

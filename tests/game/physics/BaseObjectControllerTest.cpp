@@ -82,6 +82,25 @@ TEST_P(Body, RestsASkinAboveTheGroundAfterOneLanding) {
     EXPECT_FLOAT_EQ(body->transform().position().y, restingY) << "no gravity creeps in at rest";
 }
 
+TEST_P(Body, StaysGroundedOnEveryFrameAtThePlayersSizes) {
+    // The player's box is a unit box scaled to 0.5 or 0.65, on ground whose top is where a map's
+    // ground row puts it (y = -4.14); float rounding must never lose the ground for a frame.
+    Solid({100, -5.14f}, {30, 2});
+    int x = 90;
+    for (float scale : {0.5f, 0.65f}) {
+        auto* body = MakeBody({static_cast<float>(x += 5), -3});
+        body->transform().SetLocalScale({scale * 2, scale * 2, 1});  // the 0.5 box, scaled
+        body->InitPhysics();
+        Run(1.5f);
+        int airborne = 0;
+        for (int i = 0; i < static_cast<int>(1.0f / GetParam()); ++i) {
+            world.Frame(GetParam());
+            airborne += body->isColidingBottom ? 0 : 1;
+        }
+        EXPECT_EQ(airborne, 0) << "scale " << scale;
+    }
+}
+
 TEST_P(Body, LandsFromAnyHeightWithoutTunnellingThroughAThinFloor) {
     Solid({40, 0.05f}, {4, 0.1f});  // a 0.1-thick ledge with its top at 0.1, away from the ground
     auto* body = MakeBody({40, 200});
