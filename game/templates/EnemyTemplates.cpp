@@ -37,8 +37,8 @@ constexpr Vec2 kPlantBox{0.46f, 0.6f};
 constexpr float kPlantSunk = 0.62f;  // how far the head hides in the pipe
 constexpr float kPlantRise = 0.5f, kPlantUp = 2.0f, kPlantDown = 1.8f;  // seconds of each phase
 constexpr Vec2 kFishBox{0.5f, 0.36f};
-constexpr Vec2 kFishLeap{-1.2f, 9.0f};  // 4 units up out of the water, drifting left
-constexpr float kFishPause = 1.6f;      // seconds under water between leaps
+constexpr Vec2 kFishLeap{1.2f, 9.0f};  // 4 units up out of the water, drifting right
+constexpr float kFishPause = 1.6f;     // seconds under water between leaps
 constexpr Vec2 kFireballBox{0.28f, 0.28f};
 constexpr Vec2 kFireballLeap{0, 8.0f};  // 3.2 units out of the lava
 constexpr float kFireballPause = 1.4f;
@@ -165,7 +165,7 @@ void BuildFish(GameObject& root) {
     loop->timeDelay = kFishPause;
     loop->delayStart = 0.5f;
     loop->body = &look->transform();
-    loop->offsetAngle = 180;  // the art faces left
+    loop->offsetAngle = 0;  // the art faces right, as the flight turns it
     loop->animator = enemy->animator;
     enemy->objectMoveLoop = loop;
     enemy->stomptableObject = AddStompDetector(root, box);
