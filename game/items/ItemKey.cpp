@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SoundController.h"
+#include "game/enemies/BossController.h"
 #include "game/player/CharacterController.h"
 
 namespace game {
@@ -16,8 +17,9 @@ void ItemKey::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!player) return;
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
     if (spriteRenderer) spriteRenderer->sprite = spriteActive;
-    // The boss and the world-end screen come with their own work; until then the key only stops
-    // the player and the level waits.
+    if (auto* boss = world().FindObjectOfType<BossController>()) boss->KillBoss();
+    // The world-end screen comes with its own work; until then the key stops the player and the
+    // level waits.
     player->isAutoMove = true;
     player->isSaving = true;
     isActive = true;

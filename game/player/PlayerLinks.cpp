@@ -1,16 +1,20 @@
 #include "game/player/PlayerLinks.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/SimplePool.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/level/MapLoader.h"
+#include "game/player/BasePlayerBullet.h"
 #include "game/player/CharacterPipeController.h"
 
 namespace game::player_links {
 
 namespace {
 
-GamePlayController* Rules() { return GamePlayController::Instance(); }
+GamePlayController* Rules() {
+    return GamePlayController::Instance();
+}
 
 }  // namespace
 
@@ -42,10 +46,15 @@ bool DamageEnemy(engine::GameObject* source, int damage) {
     return health != nullptr;
 }
 
-// Projectiles are not built yet: these are the "absent neighbour" case.
 void CheckPipe(CharacterPipeController* detector) {
     if (detector) detector->CheckPipe();
 }
-void FireProjectile(const engine::Template*, engine::Vec3, int) {}
+
+void FireProjectile(const engine::Template* bullet, engine::Vec3 position, int direction) {
+    if (!bullet) return;
+    engine::GameObject* shot = SimplePool::Spawn(bullet, position, engine::Quat::Identity(), true);
+    if (auto* projectile = shot ? shot->GetComponent<BasePlayerBullet>() : nullptr)
+        projectile->Init(direction);
+}
 
 }  // namespace game::player_links

@@ -25,9 +25,11 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/LoadingScenes.h"
 #include "game/templates/GadgetTemplates.h"
+#include "game/templates/HazardTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/PipeTemplate.h"
 #include "game/templates/PlayerTemplate.h"
+#include "game/templates/ProjectileTemplates.h"
 #include "game/templates/SoundControllerTemplate.h"
 
 namespace game {
@@ -47,6 +49,7 @@ void EnsureSoundController(World& world) {
 void FillMapTemplates(MapAssetManager& catalogue) {
     catalogue.templateVerticalPlatform = &VerticalPlatformTemplate();
     FillGadgetTemplates(catalogue);
+    FillHazardTemplates(catalogue);
 }
 
 json Vec(Vec3 v) {
@@ -152,6 +155,7 @@ void BuildMainGameScene(World& world) {
 
     GameObject* playerObject = world.Instantiate(PlayerTemplate::Get());
     auto* player = playerObject->GetComponent<CharacterController>();
+    player->playerBullets = PlayerBulletTemplates();
     level.mapLoader->player = player;
     level.cameraFollow->AddTarget(playerObject);
 

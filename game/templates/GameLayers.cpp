@@ -25,6 +25,8 @@ void GameLayers::Define() {
     Layers::SetName(EnemyBullet, "EnemyBullet");
     Layers::SetName(Effect, "Effect");
     Layers::SetName(HiddenBlock, "HiddenBlock");
+    Layers::SetName(PlayerSensor, "PlayerSensor");
+    Layers::SetName(EnemyDrop, "EnemyDrop");
 
     // Level geometry never needs trigger contacts with itself, and effects meet nothing.
     const int geometry[] = {Ground, Block, Platform, TileForEnemy, Border, HiddenBlock};
@@ -33,6 +35,23 @@ void GameLayers::Define() {
             Physics2D::IgnoreLayerCollision(a, b);
     for (int layer = 0; layer < Layers::kCount; ++layer)
         Physics2D::IgnoreLayerCollision(Effect, layer);
+    DefineProjectileContacts();
+}
+
+// A projectile ends at its first contact, so its layer meets only what may end it.
+void GameLayers::DefineProjectileContacts() {
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        Physics2D::IgnoreLayerCollision(PlayerSensor, layer, layer != Player);
+        const bool dropLands = layer == Ground || layer == Block || layer == Platform ||
+                               layer == Player || layer == Monster;
+        Physics2D::IgnoreLayerCollision(EnemyDrop, layer, !dropLands);
+    }
+    // The player's shots end on enemies and solid geometry, never on the player's own parts,
+    // pickups, sensing areas or other shots.
+    const int passedByShots[] = {Player, PlayerHead,   ActiveMonster, Item,         Pipe,
+                                 Gadget, PlayerBullet, EnemyBullet,   TileForEnemy, HiddenBlock};
+    for (int layer : passedByShots)
+        Physics2D::IgnoreLayerCollision(PlayerBullet, layer);
 }
 
 LayerMask GameLayers::PlayerSolid() {

@@ -18,6 +18,8 @@ namespace game {
 //   Item          pickups;  Pipe  pipe mouths;  Gadget  springs, finish point, gift
 //   PlayerBullet, EnemyBullet  projectiles;  Effect  decoration with no contacts
 //   HiddenBlock   an invisible block: only a rising head box finds it
+//   PlayerSensor  areas that notice only the player's body (a cannon's range)
+//   EnemyDrop     what a dragon drops: it lands on level geometry, the player or an enemy
 struct GameLayers {
     static constexpr int Ground = 8;
     static constexpr int Block = 9;
@@ -35,9 +37,14 @@ struct GameLayers {
     static constexpr int EnemyBullet = 21;
     static constexpr int Effect = 22;
     static constexpr int HiddenBlock = 23;
+    static constexpr int PlayerSensor = 24;
+    static constexpr int EnemyDrop = 25;
 
     // Names the layers and sets the trigger matrix; safe to call more than once.
     static void Define();
+
+    // The trigger matrix of the shot and hazard layers (part of Define).
+    static void DefineProjectileContacts();
 
     // What the player's body stands on and is stopped by.
     static engine::LayerMask PlayerSolid();
