@@ -15,6 +15,7 @@
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/player/CharacterController.h"
+#include "game/services/MaxAdController.h"
 
 namespace game {
 
@@ -73,6 +74,11 @@ void GUIManager::OnClickPause() {
     engine::Time::timeScale = 0;
     if (play) play->isPause = true;
     if (panelPause) panelPause->gameObject().SetActive(true);
+    MaxAdController* ads = MaxAdController::Instance();
+    if (ads->CheckInterstitialReady())
+        ads->ShowInterstitial([] { MaxAdController::Instance()->ShowBanner(); });
+    else
+        ads->ShowBanner();
 }
 
 void GUIManager::TimeOut() {

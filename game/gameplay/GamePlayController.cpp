@@ -17,6 +17,7 @@
 #include "game/level/MapLoader.h"
 #include "game/player/CharacterController.h"
 #include "game/services/LoadingSceneManager.h"
+#include "game/services/MaxAdController.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ std::string GamePlayController::WorldTitle(const std::string& world) {
 void GamePlayController::Start() {
     if (guiManager && guiManager->panelStartWorld)
         guiManager->panelStartWorld->gameObject().SetActive(true);
+    MaxAdController::Instance()->ShowBanner();
     indexEnemy = 0;
     SetText(textWorld, WorldTitle(GameData::world));
     UpdateCoin();
@@ -45,6 +47,7 @@ void GamePlayController::Start() {
 }
 
 void GamePlayController::StartGame() {
+    MaxAdController::Instance()->HideBanner();
     if (mapLoader)
         mapLoader->StartGame();
     else
@@ -115,6 +118,8 @@ void GamePlayController::LoseLife() {
         return;
     }
     GameData::SaveData();
+    // Shown only when one is loaded and the interval since the last one has passed.
+    MaxAdController::Instance()->ShowInterstitial({});
     LoadingSceneManager::LoadScene("MainGame");
 }
 

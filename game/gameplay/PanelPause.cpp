@@ -10,6 +10,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/services/BuildSettings.h"
 #include "game/services/LoadingSceneManager.h"
+#include "game/services/MaxAdController.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void PanelPause::OnClickHome() {
 }
 
 void PanelPause::OnClickResume() {
+    MaxAdController::Instance()->HideBanner();
     gameObject().SetActive(false);
     if (GamePlayController* play = GamePlayController::Instance()) play->isPause = false;
     engine::Time::timeScale = 1;

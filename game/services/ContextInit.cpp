@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
+#include "game/services/MaxAdController.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void Context::Init() {
     isInit = true;
     engine::Time::targetFrameRate = kTargetFrameRate;
     GameData::LoadData();
+    MaxAdController::Instance()->LoadAd();
 }
 
 }  // namespace game
