@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SoundController.h"
 #include "game/enemies/BossController.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/player/CharacterController.h"
 
 namespace game {
@@ -18,12 +19,12 @@ void ItemKey::OnTriggerEnter2D(engine::Collider2D& other) {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
     if (spriteRenderer) spriteRenderer->sprite = spriteActive;
     if (auto* boss = world().FindObjectOfType<BossController>()) boss->KillBoss();
-    // The world-end screen comes with its own work; until then the key stops the player and the
-    // level waits.
     player->isAutoMove = true;
     player->isSaving = true;
     isActive = true;
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+    if (GUIManager* gui = GUIManager::Instance(); gui && gui->panelEndWorld)
+        gui->panelEndWorld->SetActive(true);
     SoundController* sound = SoundController::Instance();
     sound->PlaySound(sound->soundItem);
 }

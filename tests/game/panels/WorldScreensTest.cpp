@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/core/DataManager.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/templates/ItemTemplates.h"
 
 namespace game {
 namespace {
@@ -134,6 +135,18 @@ TEST_F(WorldScreensTest, TheKeyOfTheLastWorldEndsTheGameWithoutChangingTheLevel)
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
     EXPECT_TRUE(Sent("complete_game"));
     EXPECT_FALSE(Shown(Wheel()));
+}
+
+TEST_F(WorldScreensTest, TakingTheKeyOpensTheWorldEndScreen) {
+    GameData::world = "2_4";
+    BuildAndPlay();
+    engine::GameObject* key = world.Instantiate(ItemTemplates::ItemKey());
+    key->transform().SetPosition(player->transform().position() + engine::Vec3{0.6f, 0, 0});
+    for (int frame = 0; frame < 60 && !Shown(EndWorld()); ++frame)
+        Frame([] { engine::Input::SimulateKey(engine::Key::D, true); });
+    ASSERT_TRUE(Shown(EndWorld()));
+    EXPECT_TRUE(player->isAutoMove);
+    EXPECT_TRUE(player->isSaving);
 }
 
 TEST_F(WorldScreensTest, WorldNumberOfAMapName) {
