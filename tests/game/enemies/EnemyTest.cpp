@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LevelObjectScene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "game/enemies/BaseEnemyController.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/enemies/EnemyMoveLoop.h"
 #include "game/enemies/EnemyMoveOnPath.h"
 #include "game/enemies/GiveDamageToPlayer.h"
 #include "game/enemies/OnTopTile.h"
 #include "game/physics/BaseEnemyMove.h"
+#include "game/physics/ObjectMoveLoop.h"
 #include "game/physics/ObjectMoveOnPath.h"
 #include "game/physics/StomptableObject.h"
 #include "game/templates/BlockTemplates.h"
@@ -200,11 +204,20 @@ TEST_F(Enemy, APathEnemyRidesItsPathWithoutFallingAndFallsWhenItDies) {
     ASSERT_TRUE(RunUntil([&] { return !go->activeSelf(); }, 5)) << "thrown, falls out";
 }
 
-TEST_F(Enemy, ADeadPlantsHeadHurtsNoOne) {
+TEST_F(Enemy, APlantRisesAndSinksAndItsDeadHeadHurtsNoOne) {
     ActivationArea({0, 0}, {10, 5});
     auto* plant = Place(EnemyTemplates::Plant(), 0)->GetComponent<BaseEnemyController>();
     Run(0.1f);
     ASSERT_TRUE(plant->isActive);
+    Transform& head = plant->animator->transform();
+    float low = 100, high = -100;
+    for (int i = 0; i < 360; ++i) {
+        Frame();
+        low = std::min(low, head.localPosition().y);
+        high = std::max(high, head.localPosition().y);
+    }
+    EXPECT_GT(high - low, 0.55f) << "in and out of its pipe";
+    EXPECT_NEAR(plant->transform().position().y, 0.31f, 0.02f) << "standing where it was put";
     SpawnPlayer(3);
     Vulnerable();
     plant->healthController->TakeDamage(1, nullptr);
@@ -213,6 +226,25 @@ TEST_F(Enemy, ADeadPlantsHeadHurtsNoOne) {
     PlacePlayer(plant->transform().position().x, plant->transform().position().y, 0);
     Run(0.2f);
     EXPECT_FALSE(player->isDie);
+}
+
+TEST_F(Enemy, AFishLeapsOnceWokenAndFallsOutWhenHit) {
+    GameObject* go = Place(EnemyTemplates::Fish(), 0, -4);
+    auto* fish = go->GetComponent<game::EnemyMoveLoop>();
+    ActivationArea({0, -2}, {10, 5});
+    float top = -100;
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        top = std::max(top, go->transform().position().y);
+    }
+    ASSERT_TRUE(fish->isActive);
+    EXPECT_GT(top, -1) << "out of the water";
+    EXPECT_FALSE(fish->baseObjectController->enabled()) << "its loop carries it, not its body";
+
+    fish->healthController->TakeDamage(1, nullptr);  // a bullet
+    EXPECT_TRUE(fish->isDie);
+    EXPECT_FALSE(fish->objectMoveLoop->isMove);
+    ASSERT_TRUE(RunUntil([&] { return !go->activeSelf(); }, 5)) << "thrown, falls out";
 }
 
 }  // namespace
