@@ -4,6 +4,7 @@
 
 #include "LevelTestScene.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/CameraNumericBoundaries.h"
 #include "game/services/LoadingSceneManager.h"
 
 namespace level_test {
@@ -14,6 +15,12 @@ class MapFailureTest : public LevelScene {};
 // Maps that cannot be built: one clear error line naming the map, nothing built, and the game
 // leaves for the menu (through the loading scene) with the world running again.
 TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
+    // The level as the game opens it: the saved identifier names a map the catalogue lacks.
+    Open("missing");
+    EXPECT_EQ(ActiveScene(), "Loading");  // switched at the end of the loader's first frame
+    EXPECT_TRUE(log.Contains("Map levelmissing is not among the game's maps"));
+    EXPECT_EQ(engine::Time::timeScale, 1);
+
     struct Case {
         const char* text;  // null: the catalogue has no such map
         const char* why;
@@ -38,14 +45,19 @@ TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(missing)");
         if (c.text) catalogue.AddMap("levelbroken", c.text);
+        // A good level is up; the broken map is then loaded over it, so what the failed load
+        // left behind can be seen before the scene goes.
+        Open("features");
+        ASSERT_EQ(Children(loader()->tileContainer).size(), 1u);
         engine::LogCapture lines;
-        Open(c.text ? "broken" : "missing");
+        loader()->LoadMap(c.text ? "levelbroken" : "levelmissing");
         ASSERT_EQ(lines.Lines().size(), 1u) << lines.Lines()[0].text;
         EXPECT_EQ(lines.Lines()[0].level, engine::LogLevel::Error);
         EXPECT_TRUE(lines.Contains(c.text ? "levelbroken" : "levelmissing"));
         EXPECT_TRUE(lines.Contains(c.why)) << lines.Lines()[0].text;
-        EXPECT_TRUE(Children(loader()->tileContainer).empty());
-        EXPECT_FALSE(loader()->isInitBound);
+        EXPECT_EQ(Children(loader()->tileContainer).size(), 1u);  // nothing built
+        EXPECT_EQ(loader()->width, 5);                            // nothing applied
+        EXPECT_NEAR(parts.cameraBoundaries->rightBoundary, -7.2f, 1e-4f);
         EXPECT_EQ(engine::Time::timeScale, 1);
         Frames(1);  // the scene switch happens at the end of a frame
         EXPECT_EQ(ActiveScene(), "Loading");
