@@ -52,19 +52,25 @@ TEST_F(CameraTest, TheLeftLimitFollowsTheViewsLeftEdgeButNeverPassesMinusTen) {
 }
 
 TEST_F(CameraTest, WalkingBackDoesNotScrollTheViewBack) {
-    engine::Time::timeScale = 1;
-    for (int i = 0; i <= 200; ++i) {
-        playerObject->transform().SetPosition({i * 0.1f, -3, -5});
-        Frames(1);
+    for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 300}) {
+        SCOPED_TRACE(1 / dt);
+        Open("wide");
+        engine::Time::timeScale = 1;
+        const int frames = static_cast<int>(3.5f / dt);  // 3.5 s each way at 6 units a second
+        for (int i = 0; i <= frames; ++i) {
+            playerObject->transform().SetPosition({i * dt * 6, -3, -5});
+            Frames(1, dt);
+        }
+        const float reached = Camera().position().x;
+        EXPECT_GT(reached, 15);
+        for (int i = frames; i >= 0; --i) {
+            playerObject->transform().SetPosition({i * dt * 6, -3, -5});
+            Frames(1, dt);
+            ASSERT_GE(Camera().position().x, reached - kEps) << i;
+        }
+        EXPECT_NEAR(Left(), Camera().position().x - 5, kEps);
+        EXPECT_NEAR(parts.leftBorder->position().x, Left(), kEps);
     }
-    const float reached = Camera().position().x;
-    EXPECT_GT(reached, 15);
-    for (int i = 200; i >= 0; --i) {
-        playerObject->transform().SetPosition({i * 0.1f, -3, -5});
-        Frames(1);
-        ASSERT_GE(Camera().position().x, reached - kEps) << i;
-    }
-    EXPECT_NEAR(Left(), Camera().position().x - 5, kEps);
 }
 
 TEST_F(CameraTest, AReviveMovesTheLeftLimitAndRecentresOnThePlayer) {
