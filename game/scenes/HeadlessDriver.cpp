@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
 #include "game/templates/GameLayers.h"
+#include "tools/bot/AutoplayBot.h"
 
 namespace game {
 
@@ -62,7 +64,9 @@ const char* Usage() {
            "  --seconds S            stop after S seconds of frame time\n"
            "  --screenshot N:FILE    save a PNG after frame N (repeatable)\n"
            "  --dump FILE            write the state as JSON at the end\n"
-           "  --seed N               seed of the game's random numbers\n";
+           "  --seed N               seed of the game's random numbers\n"
+           "  --bot                  the autoplay bot plays until the level is finished, the\n"
+           "                         key is reached or the player dies (see tools/bot)\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -128,6 +132,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             } else if (a == "--seed") {
                 if (!value(v)) return false;
                 o.seed = static_cast<unsigned>(std::stoul(v));
+            } else if (a == "--bot") {
+                o.bot = true;
             } else if (a == "--help" || a == "-h") {
                 error = "";
                 return false;
@@ -230,7 +236,17 @@ int RunGame(const RunOptions& o) {
         for (auto& p : problems)
             engine::Log::Error(p);
     }
-    app.beforeFrame = [&](long frame) { script.Apply(app.world(), frame); };
+    std::optional<bot::AutoplayBot> autoplay;
+    if (o.bot) {
+        autoplay.emplace();
+        AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
+    }
+    app.beforeFrame = [&](long frame) {
+        script.Apply(app.world(), frame);
+        if (!autoplay) return;
+        autoplay->Step(app.world());
+        if (autoplay->Done()) app.Quit();
+    };
 
     int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();

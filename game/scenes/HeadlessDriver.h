@@ -30,6 +30,8 @@ struct RunOptions {
     std::vector<std::pair<long, std::string>> screenshots;  // frame -> PNG path
     std::filesystem::path dumpFile;                         // JSON state at the end
     unsigned seed = 1;                                      // random numbers, for repeatable runs
+    // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
+    bool bot = false;
 };
 
 // Parses argv; false (with the problem in `error`) on a bad command line.

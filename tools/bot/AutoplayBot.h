@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+#include "tools/bot/BotHints.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+class CharacterController;
+class MapLoader;
+class ObjectMoveOnPath;
+}  // namespace game
+
+namespace bot {
+
+// Plays a level from its start panel to its end with the controls a player has: it holds and
+// taps keys (and taps the start panel's button with a pointer) through the engine's input, each
+// frame deciding from what it sees: the player's body, short ray casts for walls, gaps and
+// enemies ahead, the lifts, and the level tool's hints for the map. It never replays a list of
+// frames, so any frame time works.
+//
+// Its goal: the level it started in is finished (the saved level moves on to another numbered
+// level, through hidden levels if the way leads there), or, in a castle level, the player reaches
+// the key's cell. Dying ends the attempt.
+class AutoplayBot {
+public:
+    enum class Outcome { Playing, Finished, ReachedKey, Died };
+
+    static constexpr float kEnemyRange = 1.6f;  // units ahead at which a walker is jumped
+    static constexpr float kMaxWait = 8.0f;     // game seconds a wait hint may hold the player
+    static constexpr float kPipeRetry = 0.5f;   // game seconds between presses of the pipe key
+    static constexpr float kJumpReach = 4.5f;   // units to a lift's near edge a jump may cover
+    static constexpr float kBackOff = 0.25f;    // game seconds of walking back for a run-up
+
+    // Looks at the scene and sets this frame's controls; call once per frame, before the frame.
+    void Step(engine::World& world);
+    bool Done() const { return outcome_ != Outcome::Playing; }
+    Outcome outcome() const { return outcome_; }
+    // What happened, for the state dump: outcome, levels seen, frames, where it ended.
+    nlohmann::json Report() const;
+
+private:
+    // Run: running right. Wait: standing until the way ahead is clear. Pipe: pressing the pipe
+    // key. Aim: standing until a jump would land on the lift ahead.
+    enum class Mode { Run, Wait, Pipe, Aim };
+    struct Senses {
+        engine::Vec2 feet;   // bottom centre of the body box
+        engine::Vec2 front;  // the box's right edge at its feet
+        int col = 0, row = 0;
+        bool grounded = false, onPlatform = false;
+    };
+
+    void ReleaseTaps();
+    void Hold(engine::Key key, bool down);
+    void Tap(engine::Key key);
+    void TapUi(engine::GameObject& control);
+    bool StartPanel();
+    void EnterMap(game::MapLoader& loader);
+    void Drive(game::CharacterController& player, game::MapLoader& loader);
+    Senses Sense(game::CharacterController& player, game::MapLoader& loader);
+    void FollowHint(const Senses& s);
+    void React(const Senses& s);
+    void Jump();
+    void Unstick(const Senses& s);
+    bool WaitOver(const Senses& s);
+    const game::ObjectMoveOnPath* TargetLift(const Senses& s) const;
+    bool JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift) const;
+    bool EnemyIn(const Senses& s, const float* heights, int count, float length) const;
+    bool WallAhead(const Senses& s) const;
+    bool GapAhead(const Senses& s) const;
+    void Finish(Outcome outcome, const std::string& why);
+
+    Outcome outcome_ = Outcome::Playing;
+    std::string startLevel_;
+    std::string mapName_;
+    std::vector<std::string> maps_;
+    BotHints hints_;
+    const BotHint* usedHint_ = nullptr;
+    int keyCol_ = -1;  // the key's column in a castle level
+    Mode mode_ = Mode::Run;
+    double modeSince_ = 0;
+    double lastPipePress_ = -1;
+    long frames_ = 0;
+    long lastJump_ = -100;
+    game::CharacterController* player_ = nullptr;  // the player being driven this frame
+    static constexpr float kNoTarget = -1e9f;
+    float airTargetX_ = kNoTarget;  // where a jump should come down, when it has a target
+    float originX_ = 0;             // the map origin's x
+    int col_ = 0, row_ = 0;         // the player's cell this frame
+    float lastJumpX_ = 0;           // where the last jump from the ground was pressed
+    double lastJumpTime_ = -10;
+    double backOffUntil_ = -1;  // walking back for a run-up until then
+    bool heldRight_ = false, heldLeft_ = false;
+    std::vector<engine::Key> taps_;
+    int pointer_ = 0;  // a scripted pointer pressed last frame, 0 for none
+    engine::Vec2 pointerAt_;
+    int nextPointer_ = 1000;
+    engine::Vec2 lastPosition_;
+    std::string why_;
+    bool seenPlayer_ = false;  // the player has been in play on this map
+    // MQ_BOT_TRACE in the environment prints what the bot sees and does, a line per frame.
+    bool trace_ = std::getenv("MQ_BOT_TRACE") != nullptr;
+};
+
+}  // namespace bot
