@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "game/core/SimplePool.h"
@@ -100,6 +101,8 @@ void DragonController::UpdateSpikeBall(float dt) {
 
 void DragonController::Die(engine::GameObject*) {
     isDie = true;
+    // Falling dead through the level it must not hurt the player it passes.
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
     if (animator) animator->SetTrigger("Die");
     vectorDie.x = 0;
     vectorDie.y = 0;

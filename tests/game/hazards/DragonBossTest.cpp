@@ -93,6 +93,21 @@ TEST_F(Dragon, WithoutAPlayerItNeitherMovesNorDrops) {
     EXPECT_EQ(World::Current().FindObjectOfType<game::SpikeBall>(), nullptr);
 }
 
+TEST_F(Dragon, ThreeHitsDropItThroughTheLevelHurtingNoOneOnTheWay) {
+    DragonController* dragon = HoveringDragon(0, 3);
+    SpawnPlayer(0, game::PlayerState::BIG);
+    Vulnerable();
+    ActivationArea({0, 3}, {2, 2});
+    Run(0.1f);
+    for (int hit = 0; hit < 3; ++hit)
+        dragon->healthController->TakeDamage(1, nullptr);
+    EXPECT_TRUE(dragon->isDie);
+    EXPECT_FALSE(Holding(dragon));
+    ASSERT_TRUE(RunUntil([&] { return !dragon->gameObject().activeSelf(); }, 3));
+    EXPECT_LT(dragon->transform().position().y, -10);
+    EXPECT_EQ(player->currentState, game::PlayerState::BIG) << "it fell through the player";
+}
+
 TEST_F(Dragon, ASpikeBallLandingRightOfThePlayerBecomesAnEnemyWalkingLeftOneStepDeeper) {
     SpawnPlayer(-2);
     ActivationArea({0, 0}, {6, 4});
