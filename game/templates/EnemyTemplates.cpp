@@ -34,6 +34,8 @@ namespace {
 constexpr Vec2 kMushroomBox{0.5f, 0.5f};
 constexpr float kMushroomSpeed = 1.2f;  // slow enough to jump over from a standstill
 constexpr Vec2 kPlantBox{0.46f, 0.6f};
+// The map puts a plant in the left cell over a pipe two cells wide: it shows over the middle.
+constexpr float kPlantOffsetX = 0.28f;
 constexpr float kPlantSunk = 0.62f;  // how far the head hides in the pipe
 constexpr float kPlantRise = 0.5f, kPlantUp = 2.0f, kPlantDown = 1.8f;  // seconds of each phase
 constexpr Vec2 kFishBox{0.5f, 0.36f};
@@ -119,19 +121,21 @@ std::shared_ptr<AnimationClip> PlantClip() {
     auto clip = bite ? std::make_shared<AnimationClip>(*bite) : std::make_shared<AnimationClip>();
     const float up = -kPlantBox.y / 2, down = up - kPlantSunk;
     const float t1 = kPlantRise, t2 = t1 + kPlantUp, t3 = t2 + kPlantRise, t4 = t3 + kPlantDown;
-    clip->positionKeys = {{0, {0, down, 0}},
-                          {t1, {0, up, 0}},
-                          {t2, {0, up, 0}},
-                          {t3, {0, down, 0}},
-                          {t4, {0, down, 0}}};
+    const float x = kPlantOffsetX;
+    clip->positionKeys = {{0, {x, down, 0}},
+                          {t1, {x, up, 0}},
+                          {t2, {x, up, 0}},
+                          {t3, {x, down, 0}},
+                          {t4, {x, down, 0}}};
     clip->loop = true;
     return clip;
 }
 
 void BuildPlant(GameObject& root) {
     BoxCollider2D* box = AddEnemyBox(root, kPlantBox);
+    box->SetOffset({kPlantOffsetX, 0});
     SpriteRenderer* look = level_parts::AddLook(root, "enemies", "plant_closed",
-                                                {0, -kPlantBox.y / 2 - kPlantSunk, 0});
+                                                {kPlantOffsetX, -kPlantBox.y / 2 - kPlantSunk, 0});
     // The head carries the bite: its trigger moves with the picture, in and out of the pipe.
     GameObject& head = look->gameObject();
     head.layer = GameLayers::Monster;
@@ -150,6 +154,8 @@ void BuildPlant(GameObject& root) {
     enemy->collider2D = box;
     enemy->animator = animator;
     enemy->baseObjectController = AddBody(root, box);
+    // Facing right at a positive scale, so the death throw does not mirror it off the pipe.
+    enemy->baseObjectController->startRightFirst = true;
     enemy->healthController = AddHealth(root, 1, animator);
 }
 
