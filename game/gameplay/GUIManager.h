@@ -29,8 +29,8 @@ public:
 
     PanelPause* panelPause = nullptr;
     PanelStartWorld* panelStartWorld = nullptr;
-    // The continue and game-over panels come with their own screens; until then these stay null
-    // and opening them is only recorded (continueRequests, gameOverRequests) and logged.
+    // The level-end panels (BuildGamePanels). A scene without them only records and logs the
+    // continue and game-over offers (continueRequests, gameOverRequests).
     engine::GameObject* panelContinue = nullptr;
     engine::GameObject* panelGameOver = nullptr;
     engine::GameObject* panelCompleteWorld = nullptr;  // the level-complete panel
