@@ -120,14 +120,18 @@ void BM_LevelFrame(benchmark::State& state) {
     bench.world.Frame(1.0f / 60);  // builds the map
     engine::Time::timeScale = 1;
     float x = 0;
-    for (int i = 0; i < 120; ++i)
-        bench.world.Frame(1.0f / 60);  // warm-up
-    long before = allocations.load(), frames = 0;
-    for (auto _ : state) {
-        // The player walks right and back, so the camera, the limit and the backgrounds move.
+    // The player walks right and jumps back to the start, so the camera, the limit and the
+    // backgrounds move; three walks first, so containers have grown to what the walk needs.
+    auto frame = [&] {
         x = x > 90 ? 0 : x + 0.1f;
         bench.player->transform().SetPosition({x, -3, -5});
         bench.world.Frame(1.0f / 60);
+    };
+    for (int i = 0; i < 3000; ++i)
+        frame();
+    long before = allocations.load(), frames = 0;
+    for (auto _ : state) {
+        frame();
         ++frames;
     }
     state.counters["allocs/frame"] =
