@@ -1,5 +1,7 @@
 #include "game/enemies/BulletCannon.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,6 +47,10 @@ void BulletCannon::StartMove(int dir) {
     vectorSpeed.y = 0;
     vectorRight.x = static_cast<float>(dir);
     vectorSpeed.x = speed * static_cast<float>(dir);
+    // The picture faces its flight (drawn facing right at a positive scale).
+    const engine::Vec3 scale = transform().localScale();
+    if (dir != 0)
+        transform().SetLocalScale({std::fabs(scale.x) * static_cast<float>(dir), scale.y, scale.z});
     StartCoroutine(IEActive());
 }
 

@@ -233,6 +233,7 @@ void BuildTurtle(GameObject& root, const TurtleKind& kind) {
     auto* turtle = root.AddComponent<EnemyTurtleMove>();
     WireDormantEnemy(*turtle, root, box, AddLiveAndDead(*look, kind.walkClip, kind.deadFrame), 1,
                      1);
+    turtle->baseObjectController->startRightFirst = true;  // the art faces right
     turtle->baseObjectController->gravity = kind.gravity;
     turtle->baseObjectController->jumpSpeed = kind.hop;
     auto* walker = root.AddComponent<BaseEnemyMove>();
@@ -340,13 +341,16 @@ void BuildBoss(GameObject& root) {
     auto* boss = root.AddComponent<BossController>();
     WireDormantEnemy(*boss, root, box, AddLiveAndDead(*look, "boss_walk", "boss_dead"),
                      kBossHitPoints, 1);
+    // The art faces right; the boss starts turned left, towards the player coming in.
+    root.transform().SetLocalScale({-1, 1, 1});
+    boss->baseObjectController->startRightFirst = true;
     boss->baseObjectController->speed = kBossSpeed;
     boss->baseObjectController->jumpSpeed = kBossJump;
     boss->forceDie = {1, 6};
     boss->bossBullet = &HazardTemplates::BossBullet();
-    // In front of the mouth: the art faces left at a positive scale.
+    // In front of the mouth.
     boss->bulletSpawnPos =
-        &Child(root, "BulletSpawn", {-kBossBox.x / 2 - 0.1f, 0.1f, 0}, GameLayers::Effect)
+        &Child(root, "BulletSpawn", {kBossBox.x / 2 + 0.1f, 0.1f, 0}, GameLayers::Effect)
              ->transform();
     boss->rangeFirerate = kBossFireRate;
     boss->rangeTimeJump = kBossJumpEvery;
@@ -405,6 +409,7 @@ void BuildCannonBullet(GameObject& root) {
     root.AddComponent<Rigidbody2D>();
     BoxCollider2D* box = level_parts::AddBox(root, kCannonBulletBox, true);
     SpriteRenderer* look = level_parts::AddLook(root, "items", "cannon_bullet_0");
+    look->transform().SetLocalScale({-1, 1, 1});  // the art flies left; the bullet faces right
     level_parts::AddLoopAnimator(look->gameObject(), "items", "cannon_bullet_fly");
     auto* bullet = root.AddComponent<BulletCannon>();
     bullet->boxCollider = box;
