@@ -242,6 +242,7 @@ void MapLoader::CreateLayerTile(Vec3 position, int id) {
 
 void MapLoader::CreateLayerObject(Vec3 position, int id) {
     objectID = id;
+    if (id <= 0) return;  // most cells are empty
     if (id == kPlayerStartId) return SetPlayerPosition(position);
     const IdTemplate* entry = Find(kItemIds, id);
     if (!entry) return;
@@ -253,6 +254,7 @@ void MapLoader::CreateLayerObject(Vec3 position, int id) {
 
 void MapLoader::CreateLayerEnemy(Vec3 position, int id) {
     objectID = id;
+    if (id <= 0) return;
     const IdTemplate* entry = Find(kMonsterIds, id);
     if (!entry) return;
     const engine::Template* prefab = mapAssetManager->*(entry->slot);
