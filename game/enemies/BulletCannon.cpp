@@ -69,7 +69,9 @@ void BulletCannon::Update() {
         if (CastHorizontal()) return;
         if (numberRayStomptable > 0) CastStomp();
     }
-    if (transform().position().y < PlayArea::kFallOutHeight) DestroyBullet();
+    const engine::Vec3 at = transform().position();
+    // Like everything else in play, it also ends far behind the view.
+    if (at.y < PlayArea::kFallOutHeight || PlayArea::IsBehindLeftBorder(at.x)) DestroyBullet();
 }
 
 bool BulletCannon::CastHorizontal() {

@@ -67,12 +67,13 @@ constexpr Vec2 kBossFireRate{2, 3.5f}, kBossJumpEvery{2.5f, 4.5f};
 constexpr Vec2 kBossPause{0.8f, 1.6f}, kBossWalk{0.8f, 1.6f};
 constexpr Vec2 kBossBulletBox{0.4f, 0.24f};
 constexpr float kBossBulletSpeed = 5;
-// The cannon fires a slow shot every 2.5 s at a player within 7 units across and 4 up or down.
+// The cannon fires every 2.5 s at a player within 7 units across and 4 up or down. Its shot is
+// just faster than the player runs, so one fired ahead is never caught up with.
 constexpr float kCell = 0.56f;
 constexpr Vec2 kCannonRange{14, 8};
 constexpr float kCannonInterval = 2.5f;
 constexpr Vec2 kCannonBulletBox{0.5f, 0.3f};
-constexpr float kCannonBulletSpeed = 3.5f;
+constexpr float kCannonBulletSpeed = 4.5f;
 // The fireball chain: six fireballs 0.4 apart, a turn every 4.8 s. Its tip reaches 2.1 units,
 // just into the head of a small player walking on the floor 4.5 cells below the pivot.
 constexpr int kChainFireballs = 6;
