@@ -24,8 +24,10 @@
 #include "game/scenes/HeadlessDriver.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/LoadingScenes.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/GadgetTemplates.h"
 #include "game/templates/HazardTemplates.h"
+#include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/PipeTemplate.h"
 #include "game/templates/PlayerTemplate.h"
@@ -48,6 +50,8 @@ void EnsureSoundController(World& world) {
 // The templates the map's item and monster ids select, as far as the game has them.
 void FillMapTemplates(MapAssetManager& catalogue) {
     catalogue.templateVerticalPlatform = &VerticalPlatformTemplate();
+    FillBlockAndItemTemplates(catalogue);
+    FillEnemyTemplates(catalogue);
     FillGadgetTemplates(catalogue);
     FillHazardTemplates(catalogue);
 }
@@ -162,6 +166,9 @@ void BuildMainGameScene(World& world) {
     GamePlayController* play = BuildGamePlayController(world);
     play->characterController = player;
     play->mapLoader = level.mapLoader;
+    LevelItemParts items = BuildLevelItemParts(world);
+    play->itemSpawnController = items.itemSpawnController;
+    play->coinModel = items.coinModel;
     BuildGameUi(world, play, player->inputController);
 
     // The level is shown paused with the player hidden until the start panel lets play begin.
