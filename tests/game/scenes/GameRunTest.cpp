@@ -51,9 +51,8 @@ constexpr const char* kStart =
     "5 ui:ButtonContinue press\n"
     "6 ui:ButtonContinue release\n";
 
-TEST_F(GameRun, FreshSaveOpensLevelOneWhereThePlayerRunsJumpsAndLands) {
-    Outcome run = Play("--level 1_1 --frames 300",
-                       std::string(kStart) + "10 D press\n60 Space press\n61 Space release\n");
+TEST_F(GameRun, FreshSaveOpensLevelOneAndContinueStartsPlay) {
+    Outcome run = Play("--level 1_1 --frames 60", kStart);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.dump.is_object());
     EXPECT_EQ(run.dump["scene"], "MainGame");
@@ -61,12 +60,27 @@ TEST_F(GameRun, FreshSaveOpensLevelOneWhereThePlayerRunsJumpsAndLands) {
     EXPECT_EQ(run.dump["timeScale"], 1.0);
     EXPECT_EQ(run.dump["gameData"]["world"], "1_1");
     EXPECT_EQ(run.dump["gameData"]["life"], 5);
+    EXPECT_TRUE(run.dump["player"]["active"]);
+    EXPECT_TRUE(run.dump["player"]["grounded"]);
+    EXPECT_TRUE(run.dump["panels"].empty()) << "the start panel closed";
+    EXPECT_LT(run.dump["hud"]["timePlay"].get<double>(), 300.0);
+    EXPECT_EQ(run.dump["hud"]["world"], "World 1-1");
+}
+
+TEST_F(GameRun, ThePlayerRunsJumpsAndLands) {
+    std::string map = std::string(MQ_TEST_FIXTURES) + "/level9_1.json";  // flat, then a pit
+    Outcome run =
+        Play("--map " + map + " --frames 200",
+             std::string(kStart) + "10 D press\n20 Space press\n21 Space release\n40 D release\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
     const json& player = run.dump["player"];
     EXPECT_TRUE(player["active"]);
     EXPECT_TRUE(player["grounded"]);
-    EXPECT_GT(player["position"][0].get<double>(), 5.0) << "ran right from the start at x = -8";
-    EXPECT_LT(run.dump["hud"]["timePlay"].get<double>(), 300.0);
-    EXPECT_EQ(run.dump["hud"]["world"], "World 1-1");
+    EXPECT_FALSE(player["isDie"]);
+    double x = player["position"][0].get<double>();
+    EXPECT_GT(x, -7.5) << "ran right from the start at x = -8.04";
+    EXPECT_LT(x, -5.0) << "and stopped before the pit";
 }
 
 TEST_F(GameRun, FallingIntoAPitAsksForTheContinueOfferAndFreezesTheWorld) {
