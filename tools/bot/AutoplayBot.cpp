@@ -52,6 +52,12 @@ LayerMask Hazards() {
     return LayerMask{}.Add(GameLayers::Monster).Add(GameLayers::EnemyBullet);
 }
 
+// An enemy walking on the ground (not a hazard that stays put, nor one in the air).
+bool Walker(const engine::Collider2D& collider) {
+    auto* body = collider.gameObject().GetComponentInParent<game::BaseObjectController>();
+    return body && body->isColidingBottom;
+}
+
 bool Numbered(const std::string& level) {
     return level.find('_') != std::string::npos;
 }
@@ -211,12 +217,12 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
         return Finish(Outcome::ReachedKey, "reached the key at column " + std::to_string(keyCol_));
     FollowHint(s);
     const double now = engine::Time::time;
-    if (mode_ == Mode::Wait && WaitOver(s)) mode_ = Mode::Run;
+    if (mode_ == Mode::Wait && s.grounded && WaitOver(s)) mode_ = Mode::Run;
     if (mode_ == Mode::Aim) {
         const game::ObjectMoveOnPath* lift = TargetLift(s);
         if (!lift || JumpLands(s, *lift) || now - modeSince_ > kMaxWait) {
             mode_ = Mode::Run;
-            Jump();
+            Jump("lift");
             if (lift) {
                 const engine::Bounds2 b = lift->GetComponent<engine::BoxCollider2D>()->bounds();
                 airTargetX_ = b.Center().x;
@@ -240,14 +246,17 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     Unstick(s);
     if (s.grounded && frames_ - lastJump_ > 2) airTargetX_ = kNoTarget;
     // Over the lift or pipe the jump was aimed at, the run key is let go to come down on it.
-    const bool over = !s.grounded && airTargetX_ != kNoTarget && s.feet.x >= airTargetX_;
+    const bool over = !s.grounded && ((airTargetX_ != kNoTarget && s.feet.x >= airTargetX_) ||
+                                      (airTargetX_ == kNoTarget && LandsInGap(s)));
     const bool back = now < backOffUntil_;
     Hold(Key::A, back);
-    Hold(Key::D, mode_ == Mode::Run && !over && !back);
+    Hold(Key::D, mode_ == Mode::Run && !over && !back && !holdStill_);
+    holdStill_ = false;
+    if (trace_) TraceHazards(s);
     if (trace_)
-        std::fprintf(stderr, "bot %ld t=%.2f x=%.2f y=%.2f cell=%d,%d ground=%d mode=%d jump=%d\n",
+        std::fprintf(stderr, "bot %ld t=%.2f x=%.2f y=%.2f cell=%d,%d ground=%d mode=%d jump=%s\n",
                      frames_, engine::Time::time, s.feet.x, s.feet.y, s.col, s.row, s.grounded,
-                     static_cast<int>(mode_), lastJump_ == frames_);
+                     static_cast<int>(mode_), lastJump_ == frames_ ? jumpWhy_ : "-");
 }
 
 void AutoplayBot::FollowHint(const Senses& s) {
@@ -263,10 +272,13 @@ void AutoplayBot::FollowHint(const Senses& s) {
     switch (hint->kind) {
         case BotHint::Kind::Jump:
             mode_ = Mode::Run;
-            if (TargetLift(s))
+            if (TargetLift(s)) {
                 mode_ = Mode::Aim;  // for a moment when the lift will be under the landing
-            else
-                Jump();
+            } else {
+                Jump("hint");
+                hintedJump_ = true;
+                AimAtNextHint(*hint);
+            }
             break;
         case BotHint::Kind::Wait:
             mode_ = Mode::Wait;
@@ -293,11 +305,23 @@ void AutoplayBot::Unstick(const Senses& s) {
     lastJumpTime_ = engine::Time::time;
 }
 
-void AutoplayBot::Jump() {
+// Where the next hint is close by, that is where this jump is meant to come down.
+void AutoplayBot::AimAtNextHint(const BotHint& from) {
+    if (airTargetX_ != kNoTarget || lastJump_ != frames_) return;
+    const BotHint* next = nullptr;
+    for (const BotHint& h : hints_.hints())
+        if (h.col > from.col && (!next || h.col < next->col)) next = &h;
+    if (next && next->col - from.col <= kAimCells)
+        airTargetX_ = originX_ + (next->col + 0.5f) * kCell;
+}
+
+void AutoplayBot::Jump(const char* why) {
     if (frames_ - lastJump_ < 3) return;
+    jumpWhy_ = why;
     lastJump_ = frames_;
     Tap(Key::Space);
     airTargetX_ = kNoTarget;
+    hintedJump_ = false;
     // A jump towards a pipe the bot is to take comes down on the pipe's mouth.
     for (const BotHint& h : hints_.hints())
         if (h.kind == BotHint::Kind::Pipe && h.col > col_ && h.col <= col_ + 5 &&
@@ -307,12 +331,26 @@ void AutoplayBot::Jump() {
 
 void AutoplayBot::React(const Senses& s) {
     if (!s.grounded || mode_ == Mode::Pipe) return;
+    // Walkers (enemies with a body) are jumped; hazards that stay put (plants, fire chains) are
+    // timed by the wait hints instead, since a jump would meet them.
     static constexpr float kLow[] = {0.1f, 0.4f};
-    if (EnemyIn(s, kLow, 2, kEnemyRange)) return Jump();
+    // Standing still, a walker is met with a jump straight up: it walks in under the landing.
+    if (mode_ == Mode::Wait) {
+        if (EnemyIn(s, kLow, 2, kStompRange, true) || WalkerBehind(s)) Jump("stomp");
+        return;
+    }
+    if (EnemyIn(s, kLow, 2, kEnemyRange, true)) {
+        // Jumping into another enemy's way is worse than letting this one come a little closer.
+        if (JumpSafe(s) || EnemyIn(s, kLow, 2, kLastMoment, true))
+            Jump("walker");
+        else
+            holdStill_ = true;
+        return;
+    }
     if (mode_ != Mode::Run) return;
     // A pipe mouth ahead is walked into, not jumped.
-    if (WallAhead(s) && !hints_.Ahead(BotHint::Kind::Pipe, s.col, s.row, 2, 1)) return Jump();
-    if (GapAhead(s) && !s.onPlatform) Jump();
+    if (WallAhead(s) && !hints_.Ahead(BotHint::Kind::Pipe, s.col, s.row, 2, 1)) return Jump("wall");
+    if (GapAhead(s) && !s.onPlatform) Jump("gap");
 }
 
 // The nearest lift ahead that a running jump can reach, other than the one the player is on.
@@ -360,19 +398,108 @@ bool AutoplayBot::JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift)
 bool AutoplayBot::WaitOver(const Senses& s) {
     if (engine::Time::time - modeSince_ >= kMaxWait) return true;
     static constexpr float kCorridor[] = {0.1f, 0.5f, 1.0f, 1.5f, 2.0f, 2.5f};
-    return !EnemyIn(s, kCorridor, 6, 3.0f);
+    return !EnemyIn(s, kCorridor, 6, 3.0f, false);
 }
 
 // Something that hurts lies ahead at one of the heights above the feet, nearer than any solid.
-bool AutoplayBot::EnemyIn(const Senses& s, const float* heights, int count, float length) const {
+bool AutoplayBot::EnemyIn(const Senses& s, const float* heights, int count, float length,
+                          bool walkersOnly) const {
     for (int i = 0; i < count; ++i) {
         const Vec2 origin{s.front.x - 0.05f, s.front.y + heights[i]};
         engine::RaycastHit2D hazard = Physics2D::Raycast(origin, {1, 0}, length, Hazards());
         if (!hazard || !hazard.collider->enabled()) continue;
+        if (walkersOnly && !Walker(*hazard.collider)) continue;
         engine::RaycastHit2D solid = Physics2D::Raycast(origin, {1, 0}, length, Solid());
         if (!solid || hazard.distance < solid.distance) return true;
     }
     return false;
+}
+
+void AutoplayBot::TraceHazards(const Senses& s) const {
+    std::vector<engine::Collider2D*> colliders;
+    engine::World::Current().FindObjectsOfType(colliders);
+    for (engine::Collider2D* c : colliders) {
+        const int layer = c->gameObject().layer;
+        if (layer != GameLayers::Monster && layer != GameLayers::EnemyBullet) continue;
+        const engine::Bounds2 b = c->bounds();
+        if (std::fabs(b.Center().x - s.feet.x) < 2.5f && std::fabs(b.Center().y - s.feet.y) < 3)
+            std::fprintf(stderr, "bot   hazard %s at %.2f,%.2f size %.2f,%.2f\n",
+                         c->gameObject().name().c_str(), b.Center().x, b.Center().y, b.Size().x,
+                         b.Size().y);
+    }
+}
+
+// Tries a running jump out against the enemies nearby, each moving on as it moves now (walkers
+// walk, jumpers rise and fall back to where they stand): true unless the player would run into
+// one other than by coming down on top of it.
+bool AutoplayBot::JumpSafe(const Senses& s) const {
+    struct Moving {
+        engine::Bounds2 box;
+        Vec2 velocity;
+        float gravity, floor;
+    };
+    std::vector<engine::Collider2D*> colliders;
+    engine::World::Current().FindObjectsOfType(colliders);
+    std::vector<Moving> enemies;
+    for (engine::Collider2D* c : colliders) {
+        const int layer = c->gameObject().layer;
+        if ((layer != GameLayers::Monster && layer != GameLayers::EnemyBullet) || !c->enabled())
+            continue;
+        const engine::Bounds2 b = c->bounds();
+        if (b.max.x < s.feet.x - 1 || b.min.x > s.feet.x + 6) continue;
+        Moving m{b, {}, 0, b.min.y};
+        if (auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>()) {
+            m.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
+            if (!body->isColidingBottom) m.gravity = body->gravity * body->gravityScale;
+        }
+        enemies.push_back(m);
+    }
+    const game::BaseObjectController& body = *player_->baseObjectController;
+    const float half = s.front.x - s.feet.x, height = half * 2;
+    const float g = body.gravity * body.gravityScale;
+    float x = s.feet.x, y = s.feet.y, vy = body.jumpSpeed;
+    constexpr float dt = 0.02f;
+    for (float t = 0; t < 1.4f && y >= s.feet.y - 0.01f; t += dt) {
+        vy += g * dt;
+        y += vy * dt;
+        x += body.speed * dt;
+        for (Moving& m : enemies) {
+            m.velocity.y += m.gravity * dt;
+            const Vec2 step = m.velocity * dt;
+            m.box.min += step;
+            m.box.max += step;
+            if (m.box.min.y < m.floor) {
+                m.box.max.y += m.floor - m.box.min.y;
+                m.box.min.y = m.floor;
+            }
+            const bool overlap = x + half > m.box.min.x && x - half < m.box.max.x &&
+                                 y + height > m.box.min.y && y < m.box.max.y;
+            if (overlap && !(vy < 0 && y > m.box.max.y - 0.15f)) return false;
+        }
+    }
+    return true;
+}
+
+// In the air above ground, still running, the player would come down in a gap (a bounce off an
+// enemy carries it far): better to drop where it is.
+bool AutoplayBot::LandsInGap(const Senses& s) const {
+    // A hinted jump knows where it goes; on the way up nothing is decided yet.
+    if (hintedJump_ || player_->baseObjectController->vectorSpeed.y > 0) return false;
+    engine::RaycastHit2D below = Physics2D::Raycast(s.feet, {0, -1}, 6, Solid());
+    if (!below) return false;
+    const game::BaseObjectController& body = *player_->baseObjectController;
+    const float g = -body.gravity * body.gravityScale, vy = body.vectorSpeed.y;
+    const float fall = (vy + std::sqrt(vy * vy + 2 * g * below.distance)) / g;
+    const Vec2 landing{s.front.x + body.speed * fall, s.feet.y + 0.1f};
+    return !Physics2D::Raycast(landing, {0, -1}, 8, Solid());
+}
+
+// A walker closing in from behind while the bot stands still.
+bool AutoplayBot::WalkerBehind(const Senses& s) const {
+    const float back = s.front.x - s.feet.x;
+    const Vec2 origin{s.feet.x - back + 0.05f, s.feet.y + 0.2f};
+    engine::RaycastHit2D hit = Physics2D::Raycast(origin, {-1, 0}, 1.0f, Hazards());
+    return hit && Walker(*hit.collider);
 }
 
 bool AutoplayBot::WallAhead(const Senses& s) const {

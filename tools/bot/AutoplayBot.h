@@ -38,10 +38,13 @@ public:
     enum class Outcome { Playing, Finished, ReachedKey, Died };
 
     static constexpr float kEnemyRange = 1.6f;  // units ahead at which a walker is jumped
+    static constexpr float kLastMoment = 0.5f;  // units: a walker this near is jumped anyway
+    static constexpr float kStompRange = 1.1f;  // units: a walker met standing is jumped
     static constexpr float kMaxWait = 8.0f;     // game seconds a wait hint may hold the player
     static constexpr float kPipeRetry = 0.5f;   // game seconds between presses of the pipe key
     static constexpr float kJumpReach = 4.5f;   // units to a lift's near edge a jump may cover
     static constexpr float kBackOff = 0.25f;    // game seconds of walking back for a run-up
+    static constexpr int kAimCells = 7;         // a next hint this near is where a jump lands
 
     // Looks at the scene and sets this frame's controls; call once per frame, before the frame.
     void Step(engine::World& world);
@@ -71,12 +74,18 @@ private:
     Senses Sense(game::CharacterController& player, game::MapLoader& loader);
     void FollowHint(const Senses& s);
     void React(const Senses& s);
-    void Jump();
+    void Jump(const char* why);
     void Unstick(const Senses& s);
+    void AimAtNextHint(const BotHint& from);
     bool WaitOver(const Senses& s);
     const game::ObjectMoveOnPath* TargetLift(const Senses& s) const;
     bool JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift) const;
-    bool EnemyIn(const Senses& s, const float* heights, int count, float length) const;
+    bool EnemyIn(const Senses& s, const float* heights, int count, float length,
+                 bool walkersOnly) const;
+    bool WalkerBehind(const Senses& s) const;
+    bool JumpSafe(const Senses& s) const;
+    bool LandsInGap(const Senses& s) const;
+    void TraceHazards(const Senses& s) const;
     bool WallAhead(const Senses& s) const;
     bool GapAhead(const Senses& s) const;
     void Finish(Outcome outcome, const std::string& why);
@@ -97,6 +106,9 @@ private:
     static constexpr float kNoTarget = -1e9f;
     float airTargetX_ = kNoTarget;  // where a jump should come down, when it has a target
     float originX_ = 0;             // the map origin's x
+    const char* jumpWhy_ = "";      // what the last jump was for (the trace shows it)
+    bool hintedJump_ = false;       // the last jump was one a hint asked for
+    bool holdStill_ = false;        // stand this frame (an unsafe jump is put off)
     int col_ = 0, row_ = 0;         // the player's cell this frame
     float lastJumpX_ = 0;           // where the last jump from the ground was pressed
     double lastJumpTime_ = -10;

@@ -72,12 +72,19 @@ TEST_F(BotRun, Finishes1_1) {
     ExpectFinished(Play("1_1"), "1_2");
 }
 
-// Off until the bot gets past the walkers on the last stairs (it dies there now).
-TEST_F(BotRun, DISABLED_Finishes1_2ThroughTheHiddenRoomAndBack) {
+// Down the pipe into the coin room, through it and out of its sideways pipe, which comes out
+// further along 1_2: three builds of the game scene, the player placed at the exit pipe.
+TEST_F(BotRun, TakesThePipeOf1_2ToTheCoinRoomAndBack) {
     BotResult run = Play("1_2");
-    ExpectFinished(run, "1_3");
-    EXPECT_EQ(run.dump["bot"]["maps"], json({"level1_2", "level1bonus", "level1_2"}))
-        << "down the pipe to the coin room and out further along";
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["bot"]["maps"], json({"level1_2", "level1bonus", "level1_2"})) << Bot(run);
+}
+
+// Off until the bot gets past the turtles at the foot of the last stairs (it dies there now);
+// the pipe journey before them is the test above.
+TEST_F(BotRun, DISABLED_Finishes1_2) {
+    ExpectFinished(Play("1_2"), "1_3");
 }
 
 // Off until the bot keeps its footing on the treetops with the jumping turtle.
@@ -87,7 +94,7 @@ TEST_F(BotRun, DISABLED_Finishes1_3) {
 
 // The castle's key and boss come with their own work; until then reaching the key's cell is the
 // end of 1_4.
-// Off until the bot times the fire chains.
+// Off until the bot times the fire chains with a walker coming (it dies at the first one).
 TEST_F(BotRun, DISABLED_ReachesTheKeyOf1_4) {
     BotResult run = Play("1_4");
     ASSERT_EQ(run.exitCode, 0);
