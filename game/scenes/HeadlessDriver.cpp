@@ -17,7 +17,10 @@
 #include "game/level/MapAssetManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
+#include "platform/ads/ScriptedAdSdk.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "tools/bot/AutoplayBot.h"
 
 namespace game {
@@ -65,6 +68,9 @@ const char* Usage() {
            "  --screenshot N:FILE    save a PNG after frame N (repeatable)\n"
            "  --dump FILE            write the state as JSON at the end\n"
            "  --seed N               seed of the game's random numbers\n"
+           "  --ads SCRIPT           ad outcomes, e.g. \"video ready; video skipped\" (headless\n"
+           "                         runs never show house ads; without this every ad fills\n"
+           "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
            "                         key is reached or the player dies (see tools/bot)\n";
 }
@@ -129,6 +135,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             } else if (a == "--dump") {
                 if (!value(v)) return false;
                 o.dumpFile = v;
+            } else if (a == "--ads") {
+                if (!value(o.adScript)) return false;
             } else if (a == "--seed") {
                 if (!value(v)) return false;
                 o.seed = static_cast<unsigned>(std::stoul(v));
@@ -220,6 +228,20 @@ int RunGame(const RunOptions& o) {
     engine::Application app(config);
     engine::AddStandardModules(app);
     app.Initialise();
+    // A headless run cannot close a full-screen card, so its ads are scripted.
+    if (o.headless || !o.adScript.empty()) {
+        std::string problem;
+        auto scripted = platform::ads::ScriptedAdSdk::FromScript(o.adScript, problem);
+        if (!scripted) {
+            engine::Log::Error("--ads: " + problem);
+            engine::Log::RemoveListener(listener);
+            return 2;
+        }
+        platform::ads::AdSdk::Install(std::move(scripted));
+    }
+    AddDumpSection("ads", [](nlohmann::json& out) { out = MaxAdController::DumpAds(); });
+    AddDumpSection("analytics",
+                   [](nlohmann::json& out) { out = platform::analytics::DumpAnalytics(); });
     GameLayers::Define();
     RegisterGameScenes(app.world());
 

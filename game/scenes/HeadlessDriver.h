@@ -30,6 +30,7 @@ struct RunOptions {
     std::vector<std::pair<long, std::string>> screenshots;  // frame -> PNG path
     std::filesystem::path dumpFile;                         // JSON state at the end
     unsigned seed = 1;                                      // random numbers, for repeatable runs
+    std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
 };
