@@ -52,6 +52,8 @@ void GameLayers::DefineProjectileContacts() {
                                  Gadget, PlayerBullet, EnemyBullet,   TileForEnemy, HiddenBlock};
     for (int layer : passedByShots)
         Physics2D::IgnoreLayerCollision(PlayerBullet, layer);
+    // Enemies' shots and fireballs pass each other.
+    Physics2D::IgnoreLayerCollision(EnemyBullet, EnemyBullet);
 }
 
 LayerMask GameLayers::PlayerSolid() {

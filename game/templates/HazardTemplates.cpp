@@ -99,6 +99,12 @@ GameObject* Child(GameObject& parent, const char* name, Vec3 local, int layer) {
     return child;
 }
 
+// What ends an enemy's shot: solid geometry and the invisible walls, so a shot flying on past
+// the map's right end is not kept for ever.
+LayerMask ShotSolid() {
+    return GameLayers::ItemSolid().Add(GameLayers::Border);
+}
+
 BaseObjectController* AddBody(GameObject& root, BoxCollider2D* box, LayerMask solid) {
     auto* body = root.AddComponent<BaseObjectController>();
     body->boxCollider2D = box;
@@ -369,7 +375,7 @@ void BuildBossBullet(GameObject& root) {
     auto* bullet = root.AddComponent<game::BossBullet>();
     bullet->boxCollider = box;
     bullet->speed = kBossBulletSpeed;
-    bullet->layerNotPass = GameLayers::ItemSolid();
+    bullet->layerNotPass = ShotSolid();
     bullet->effectDestroy = &HazardTemplates::Explosion();
 }
 
@@ -415,7 +421,7 @@ void BuildCannonBullet(GameObject& root) {
     auto* bullet = root.AddComponent<BulletCannon>();
     bullet->boxCollider = box;
     bullet->speed = kCannonBulletSpeed;
-    bullet->layerNotPass = GameLayers::ItemSolid();
+    bullet->layerNotPass = ShotSolid();
     bullet->layerPlayer = LayerMask{}.Add(GameLayers::Player);
     bullet->effectDestroy = &HazardTemplates::Explosion();
     root.AddComponent<GiveDamageToPlayer>();
