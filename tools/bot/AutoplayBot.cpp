@@ -218,6 +218,13 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     FollowHint(s);
     const double now = engine::Time::time;
     if (mode_ == Mode::Wait && s.grounded && WaitOver(s)) mode_ = Mode::Run;
+    if (mode_ == Mode::Time &&
+        (JumpSafe(s, true) || WalkerBehind(s) || now - modeSince_ > kMaxTiming)) {
+        mode_ = Mode::Run;
+        Jump("hint");
+        hintedJump_ = true;
+        AimAtNextHint(*timedHint_);
+    }
     if (mode_ == Mode::Aim) {
         const game::ObjectMoveOnPath* lift = TargetLift(s);
         if (!lift || JumpLands(s, *lift) || now - modeSince_ > kMaxWait) {
@@ -275,9 +282,8 @@ void AutoplayBot::FollowHint(const Senses& s) {
             if (TargetLift(s)) {
                 mode_ = Mode::Aim;  // for a moment when the lift will be under the landing
             } else {
-                Jump("hint");
-                hintedJump_ = true;
-                AimAtNextHint(*hint);
+                mode_ = Mode::Time;  // jump as soon as no jumping enemy is in the way
+                timedHint_ = hint;
             }
             break;
         case BotHint::Kind::Wait:
@@ -341,7 +347,7 @@ void AutoplayBot::React(const Senses& s) {
     }
     if (EnemyIn(s, kLow, 2, kEnemyRange, true)) {
         // Jumping into another enemy's way is worse than letting this one come a little closer.
-        if (JumpSafe(s) || EnemyIn(s, kLow, 2, kLastMoment, true))
+        if (JumpSafe(s, false) || EnemyIn(s, kLow, 2, kLastMoment, true))
             Jump("walker");
         else
             holdStill_ = true;
@@ -432,7 +438,7 @@ void AutoplayBot::TraceHazards(const Senses& s) const {
 // Tries a running jump out against the enemies nearby, each moving on as it moves now (walkers
 // walk, jumpers rise and fall back to where they stand): true unless the player would run into
 // one other than by coming down on top of it.
-bool AutoplayBot::JumpSafe(const Senses& s) const {
+bool AutoplayBot::JumpSafe(const Senses& s, bool jumpersOnly) const {
     struct Moving {
         engine::Bounds2 box;
         Vec2 velocity;
@@ -448,10 +454,12 @@ bool AutoplayBot::JumpSafe(const Senses& s) const {
         const engine::Bounds2 b = c->bounds();
         if (b.max.x < s.feet.x - 1 || b.min.x > s.feet.x + 6) continue;
         Moving m{b, {}, 0, b.min.y};
-        if (auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>()) {
+        auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>();
+        if (body) {
             m.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
             if (!body->isColidingBottom) m.gravity = body->gravity * body->gravityScale;
         }
+        if (jumpersOnly && (!body || body->isColidingBottom)) continue;
         enemies.push_back(m);
     }
     const game::BaseObjectController& body = *player_->baseObjectController;

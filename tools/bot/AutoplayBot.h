@@ -41,6 +41,7 @@ public:
     static constexpr float kLastMoment = 0.5f;  // units: a walker this near is jumped anyway
     static constexpr float kStompRange = 1.1f;  // units: a walker met standing is jumped
     static constexpr float kMaxWait = 8.0f;     // game seconds a wait hint may hold the player
+    static constexpr float kMaxTiming = 3.0f;   // game seconds a hinted jump may be put off
     static constexpr float kPipeRetry = 0.5f;   // game seconds between presses of the pipe key
     static constexpr float kJumpReach = 4.5f;   // units to a lift's near edge a jump may cover
     static constexpr float kBackOff = 0.25f;    // game seconds of walking back for a run-up
@@ -55,8 +56,9 @@ public:
 
 private:
     // Run: running right. Wait: standing until the way ahead is clear. Pipe: pressing the pipe
-    // key. Aim: standing until a jump would land on the lift ahead.
-    enum class Mode { Run, Wait, Pipe, Aim };
+    // key. Aim: standing until a jump would land on the lift ahead. Time: standing until a
+    // hinted jump meets no enemy in the air.
+    enum class Mode { Run, Wait, Pipe, Aim, Time };
     struct Senses {
         engine::Vec2 feet;   // bottom centre of the body box
         engine::Vec2 front;  // the box's right edge at its feet
@@ -83,7 +85,8 @@ private:
     bool EnemyIn(const Senses& s, const float* heights, int count, float length,
                  bool walkersOnly) const;
     bool WalkerBehind(const Senses& s) const;
-    bool JumpSafe(const Senses& s) const;
+    // `jumpersOnly`: only enemies in the air count (a jumping turtle), not walkers or hazards.
+    bool JumpSafe(const Senses& s, bool jumpersOnly) const;
     bool LandsInGap(const Senses& s) const;
     void TraceHazards(const Senses& s) const;
     bool WallAhead(const Senses& s) const;
@@ -96,7 +99,8 @@ private:
     std::vector<std::string> maps_;
     BotHints hints_;
     const BotHint* usedHint_ = nullptr;
-    int keyCol_ = -1;  // the key's column in a castle level
+    const BotHint* timedHint_ = nullptr;  // the jump hint Time mode waits on
+    int keyCol_ = -1;                     // the key's column in a castle level
     Mode mode_ = Mode::Run;
     double modeSince_ = 0;
     double lastPipePress_ = -1;
