@@ -53,6 +53,9 @@ protected:
         ads->LoadAd();
     }
     ~PanelScene() override {
+        // The wheel saves the coins as it closes: let it do so while the store is still open.
+        if (game::GUIManager* live = game::GUIManager::Instance())
+            if (live->panelFreeCoin) live->panelFreeCoin->SetActive(false);
         game::BasePopup::StackPopup.clear();
         platform::ads::AdSdk::Install(nullptr);
         platform::analytics::Analytics::Install(nullptr);

@@ -72,6 +72,9 @@ protected:
         RegisterGameScenes(world);
     }
     ~WorldOneBotRun() override {
+        // The wheel saves the coins as it closes: let it do so while the store is still open.
+        if (GUIManager* live = GUIManager::Instance())
+            if (live->panelFreeCoin) live->panelFreeCoin->SetActive(false);
         engine::Input::Reset();
         SimplePool::ClearPool();
         BasePopup::StackPopup.clear();
