@@ -183,7 +183,8 @@ void MapLoader::CreatePipe(simdjson::dom::array objects) {
             engine::Log::Error("Map " + mapName + ": the pipe template makes no pipe");
             return;
         }
-        pipe->transform().SetPosition(transform().position() + Vec3{x + w * 0.5f, -y - h * 0.5f, 0});
+        pipe->transform().SetPosition(transform().position() +
+                                      Vec3{x + w * 0.5f, -y - h * 0.5f, 0});
         controller->SetData(object);
         listPipe.push_back(controller);
     }
@@ -192,8 +193,8 @@ void MapLoader::CreatePipe(simdjson::dom::array objects) {
 void MapLoader::SetPlayerPipePos(const std::string& pipeString) {
     for (PipeController* pipe : listPipe) {
         if (pipe->isComeIn || pipe->level != pipeString) continue;
-        const Vec3 end = pipe->isHorizontal ? Vec3{pipe->width * 0.5f, 0, 0}
-                                            : Vec3{0, pipe->height * 0.5f, 0};
+        const Vec3 end =
+            pipe->isHorizontal ? Vec3{pipe->width * 0.5f, 0, 0} : Vec3{0, pipe->height * 0.5f, 0};
         playerSpawnPos = pipe->transform().position() + end;
         isOutPipe = true;
     }
