@@ -29,6 +29,7 @@ using namespace engine;
 using game::BossController;
 using game::CannonController;
 using game::FireballChain;
+using game::HazardTemplates;
 
 namespace {
 
@@ -183,6 +184,27 @@ TEST_F(CastleLevel, AFireChainWakesWithTheViewAndKeepsItsFireballsUpright) {
     EXPECT_TRUE(chain->isMove);
     EXPECT_FLOAT_EQ(chain->child.back()->localEulerAngles().z,
                     -chain->transform().localEulerAngles().z);
+}
+
+TEST_F(CastleLevel, EnemyShotsEndAtTheMapsRightEndAndFarBehindTheView) {
+    PutPlayer(20, 18);
+    Run(0.5f);
+    auto launch = [&](Vec3 at, int direction) {
+        auto* bullet =
+            game::SimplePool::Spawn<game::BulletCannon>(&HazardTemplates::CannonBullet());
+        bullet->transform().SetPosition(at);
+        bullet->StartMove(direction);
+        return bullet;
+    };
+    // Over the castle's walls, only the invisible wall at the map's end stops it.
+    const float rightEnd = level.rightBorder->position().x;
+    game::BulletCannon* ahead = launch({rightEnd - 3, Cell(0, 0).y + 2, 0}, 1);
+    const float leftEdge = level.leftBorder->position().x;
+    game::BulletCannon* behind = launch({leftEdge - 4.5f, Cell(0, 10).y, 0}, -1);
+    Run(1.5f);
+    EXPECT_FALSE(ahead->gameObject().activeSelf()) << "exploded at the map's right end";
+    EXPECT_LT(ahead->transform().position().x, rightEnd);
+    EXPECT_FALSE(behind->gameObject().activeSelf()) << "left play 5 units behind the view";
 }
 
 TEST_F(CastleLevel, TheKeyBeyondALiveBossEndsTheCastleAndKillsIt) {
