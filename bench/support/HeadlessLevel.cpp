@@ -1,0 +1,60 @@
+#include "bench/support/HeadlessLevel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/app/StandardModules.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/core/Context.h"
+#include "game/core/GameData.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/scenes/GameScenes.h"
+#include "game/templates/GameLayers.h"
+
+namespace bench {
+
+HeadlessLevel::HeadlessLevel(const std::string& level) {
+    auto folder = std::filesystem::temp_directory_path() / ("mq-bench-" + level);
+    std::filesystem::remove_all(folder);
+    engine::Log::SetEchoToStderr(false);
+    engine::AppConfig config;
+    config.headless = true;
+    config.userDataFolder = folder;
+    app_ = std::make_unique<engine::Application>(config);
+    engine::AddStandardModules(*app_);
+    app_->Initialise();
+    game::GameLayers::Define();
+    game::RegisterGameScenes(app_->world());
+    game::Context::Init();
+    game::GameData::world = level;
+    app_->world().scenes().LoadSceneImmediate("MainGame");
+    app_->RunFrames(3);  // the map is built on the loader's first frame
+    game::GamePlayController::Instance()->StartGame();
+}
+
+HeadlessLevel::~HeadlessLevel() = default;
+
+engine::World& HeadlessLevel::world() {
+    return app_->world();
+}
+
+void HeadlessLevel::Frames(long count) {
+    app_->RunFrames(count);
+}
+
+void MeasureFrames(benchmark::State& state, HeadlessLevel& level) {
+    long frames = 0;
+    StartCountingAllocations();
+    for (auto _ : state) {
+        level.Frames(1);
+        ++frames;
+    }
+    long allocations = StopCountingAllocations();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / std::max(frames, 1L));
+}
+
+}  // namespace bench
