@@ -125,6 +125,8 @@ void BM_CastleAllAwake(benchmark::State& state) {
     state.counters["hazards"] = hazards;
     state.SetLabel("1_4");
 }
-BENCHMARK(BM_CastleAllAwake)->Unit(benchmark::kMicrosecond);
+// 30 s of settling and 10000 frames (167 s) stay inside the level's 300 s, so every measured
+// frame is one of play, not of the frozen time-out.
+BENCHMARK(BM_CastleAllAwake)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 }  // namespace
