@@ -5,7 +5,9 @@
 #include "game/enemies/TurtleShield.h"
 #include "game/physics/BaseEnemyMove.h"
 #include "game/physics/StomptableObject.h"
+#include "game/player/BasePlayerBullet.h"
 #include "game/templates/HazardTemplates.h"
+#include "game/templates/ProjectileTemplates.h"
 
 using namespace engine;
 using game::EnemyTurtleMove;
@@ -50,13 +52,15 @@ TEST_F(Shell, AStompedTurtleLeavesARestingShellFacingAsItDidAndThePlayerBounces)
     EXPECT_NEAR(ShellX(shell), shellAt.x, 0.1f) << "and stays put";
 }
 
-TEST_F(Shell, ATurtleShotOrBumpedDiesAndLeavesNoShell) {
+TEST_F(Shell, ATurtleShotByABulletDiesAndLeavesNoShell) {
     ActivationArea({0, 0}, {10, 5});
     auto* turtle = Place(HazardTemplates::TortoiseMove(), 2)->GetComponent<EnemyTurtleMove>();
     Run(0.2f);
-    GameObject* bullet = world.CreateGameObject("Bullet");  // any source off the "Player" layer
-    turtle->healthController->TakeDamage(1, bullet);
-    EXPECT_TRUE(turtle->isDie);
+    GameObject* bolt = SimplePool::Spawn(&game::ProjectileTemplates::FireBolt(), {-1, 0.3f, 0},
+                                         Quat::Identity(), true);
+    bolt->GetComponent<game::BasePlayerBullet>()->Init(1);
+    ASSERT_TRUE(RunUntil([&] { return turtle->isDie; }, 1));
+    EXPECT_FALSE(bolt->activeSelf());
     EXPECT_TRUE(turtle->gameObject().activeSelf()) << "thrown up and falling, not replaced";
     EXPECT_EQ(Played("enemy_die"), 1);
     Run(2);
