@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "HazardScene.h"
+#include "game/enemies/BaseEnemyController.h"
 #include "game/enemies/EnemyTurtleMove.h"
 #include "game/enemies/TurtleShield.h"
 #include "game/physics/BaseEnemyMove.h"
 #include "game/physics/StomptableObject.h"
 #include "game/player/BasePlayerBullet.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/HazardTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
 
@@ -136,6 +138,20 @@ TEST_F(Shell, ASlidingShellHitsEveryEnemyItOverlapsOncePerStepAndTurnsAtWalls) {
     EXPECT_GT(Lost(tough), firstPass) << "hit again on the way back";
     EXPECT_LT(ShellX(shell), 0) << "kept sliding after the turn";
     EXPECT_TRUE(shell->isMoving);
+}
+
+TEST_F(Shell, AKickedShellKnocksOutAWalkingEnemyAndSlidesOn) {
+    ActivationArea({0, 0}, {10, 5});
+    SpawnPlayer(-10);
+    auto* mushroom =
+        Place(game::EnemyTemplates::Mushroom(), 4)->GetComponent<game::BaseEnemyController>();
+    TurtleShield* shell = RestingShell(0);
+    ASSERT_TRUE(mushroom->isActive);
+    shell->OnCollidingObject(*player->bodyCollider);
+    ASSERT_TRUE(RunUntil([&] { return mushroom->isDie; }, 1.5f));
+    EXPECT_EQ(Played("enemy_die"), 1);
+    EXPECT_TRUE(shell->isMoving) << "it does not stop at an enemy";
+    EXPECT_EQ(shell->baseObjectController->direction, 1);
 }
 
 TEST_F(Shell, AShellThatFallsOutOfTheWorldGoesBackToThePoolAtRest) {
