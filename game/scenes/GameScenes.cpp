@@ -13,6 +13,8 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/core/SoundController.h"
+#include "game/enemies/BossController.h"
+#include "game/enemies/EnemyHealth.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameUiParts.h"
@@ -121,6 +123,15 @@ void RegisterDumpSections() {
         out["map"] = loader->GetMapName();
         out["width"] = loader->width;
         out["height"] = loader->height;
+    });
+    AddDumpSection("boss", [](json& out) {
+        auto* boss = World::Current().FindObjectOfType<BossController>(true);
+        if (!boss) return;
+        out["position"] = Vec(boss->transform().position());
+        out["inPlay"] = boss->gameObject().activeInHierarchy();
+        out["isActive"] = boss->isActive;
+        out["isDie"] = boss->isDie;
+        if (boss->healthController) out["hitPoints"] = boss->healthController->currentHealth;
     });
     AddDumpSection("hud", [](json& out) {
         auto* play = GamePlayController::Instance();
