@@ -22,6 +22,7 @@
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapReader.h"
 #include "game/level/PipeController.h"
+#include "game/level/TileTemplate.h"
 #include "game/player/CharacterController.h"
 #include "game/player/CharacterPipeController.h"
 #include "game/services/LoadingSceneManager.h"
@@ -237,7 +238,11 @@ void MapLoader::CreateLayerTile(Vec3 position, int id) {
     if (!tile) return;
     tile->transform().SetPosition(transform().position() + position);
     tile->SetName(std::to_string(id));
-    if (auto* renderer = tile->GetComponent<engine::SpriteRenderer>()) renderer->sprite = *sprite;
+    if (auto* renderer = tile->GetComponent<engine::SpriteRenderer>()) {
+        renderer->sprite = *sprite;
+        renderer->sortingOrder =
+            tilesetManager->IsScenery(id) ? kScenerySortingOrder : kLevelSortingOrder;
+    }
     tile->SetActive(true);
 }
 

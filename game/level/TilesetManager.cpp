@@ -72,6 +72,20 @@ bool TilesetManager::Load(const std::filesystem::path& descriptionPath) {
         if (sprite->x + cell > texture->width() || sprite->y + cell > texture->height()) break;
         listSprite.push_back(std::move(sprite));
     }
+    scenery.assign(listSprite.size(), false);
+    if (auto tiles = description.find("tiles"); tiles != description.end() && tiles->is_object()) {
+        static const char* const kScenery[] = {
+            "bush_",     "cloud_",    "hill_", "fence",  "grass_tuft", "flower", "tree_",
+            "sign_post", "back_wall", "torch", "window", "column",     "chain"};
+        for (auto& [key, value] : tiles->items()) {
+            if (!value.is_string()) continue;
+            int id = std::atoi(key.c_str());
+            const std::string name = value.get<std::string>();
+            for (const char* prefix : kScenery)
+                if (id >= 1 && id <= static_cast<int>(scenery.size()) && name.rfind(prefix, 0) == 0)
+                    scenery[id - 1] = true;
+        }
+    }
     auto backgrounds = description.find("backgrounds");
     if (backgrounds != description.end() && backgrounds->is_array() && backgrounds->size() >= 2 &&
         (*backgrounds)[0].is_string() && (*backgrounds)[1].is_string()) {

@@ -17,6 +17,9 @@ public:
     std::shared_ptr<engine::Sprite> bg2;  // the near background layer
     engine::AudioClipRef music;
     std::vector<std::shared_ptr<engine::Sprite>> listSprite;
+    // Tile ids that are scenery (bushes, clouds, hills, fences, trees, back walls...): drawn
+    // behind everything that moves, so a walker passing a bush stays in sight.
+    std::vector<bool> scenery;
 
     // Reads a tileset description (picture, cell size, columns, count, backgrounds, music) and
     // the files it names, relative to it. False with an error line when the description or its
@@ -24,6 +27,9 @@ public:
     bool Load(const std::filesystem::path& descriptionPath);
     // The sprite of a tile id, or null when the tileset has none for it.
     const std::shared_ptr<engine::Sprite>* TileSprite(int id) const;
+    bool IsScenery(int id) const {
+        return id >= 1 && id <= static_cast<int>(scenery.size()) && scenery[id - 1];
+    }
 };
 
 }  // namespace game
