@@ -152,8 +152,10 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    // From the back: a tree is torn down last child first, which makes each removal O(1).
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

@@ -146,8 +146,10 @@ void World::DestroyTree(GameObject& object) {
     if (object.transform_.parent_) {
         object.transform_.DetachFromParent();
     } else if (object.scene_) {
+        // Scenes unload newest first, so the root is found at once from the back.
         auto& roots = object.scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+        auto it = std::find(roots.rbegin(), roots.rend(), &object);
+        if (it != roots.rend()) roots.erase(std::next(it).base());
     }
     size_t slot = object.slot_;
     objects_[slot].reset();
