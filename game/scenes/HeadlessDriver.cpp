@@ -167,6 +167,10 @@ void AddDumpSection(std::string name, DumpSection section) {
     Sections().emplace_back(std::move(name), std::move(section));
 }
 
+void RemoveDumpSection(const std::string& name) {
+    std::erase_if(Sections(), [&](const auto& entry) { return entry.first == name; });
+}
+
 nlohmann::json DumpState(engine::Application& app) {
     nlohmann::json out;
     out["scene"] = app.world().activeScene().name();
@@ -296,6 +300,9 @@ int RunGame(const RunOptions& o) {
         }
     }
     engine::Log::RemoveListener(listener);
+    // These sections read this run's locals.
+    RemoveDumpSection("errors");
+    RemoveDumpSection("bot");
     return code;
 }
 

@@ -46,6 +46,7 @@ int RunGame(const RunOptions& options);
 // The state dump: every section below, by name. Later features add their own sections.
 using DumpSection = std::function<void(nlohmann::json& out)>;
 void AddDumpSection(std::string name, DumpSection section);
+void RemoveDumpSection(const std::string& name);
 nlohmann::json DumpState(engine::Application& app);
 
 }  // namespace game
