@@ -20,10 +20,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
+#include "game/enemies/BossBullet.h"
+#include "game/enemies/BulletCannon.h"
+#include "game/enemies/FireballChain.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/level/MapLoader.h"
+#include "game/physics/AutoRotation.h"
 #include "game/physics/BaseObjectController.h"
 #include "game/physics/ObjectMoveOnPath.h"
 #include "game/player/CharacterController.h"
@@ -198,6 +202,7 @@ AutoplayBot::Senses AutoplayBot::Sense(game::CharacterController& player, game::
         player.bodyCollider ? player.bodyCollider->bounds() : engine::Bounds2{};
     s.feet = {box.Center().x, box.min.y};
     s.front = {box.max.x, box.min.y};
+    s.height = box.max.y - box.min.y;
     const engine::Vec3 origin = loader.transform().position();
     originX_ = origin.x;
     s.col = static_cast<int>(std::floor((s.feet.x - origin.x) / kCell));
@@ -342,7 +347,12 @@ void AutoplayBot::React(const Senses& s) {
     static constexpr float kLow[] = {0.1f, 0.4f};
     // Standing still, a walker is met with a jump straight up: it walks in under the landing.
     if (mode_ == Mode::Wait) {
-        if (EnemyIn(s, kLow, 2, kStompRange, true) || WalkerBehind(s)) Jump("stomp");
+        const bool ahead = EnemyIn(s, kLow, 2, kStompRange, true);
+        if (!ahead && !WalkerBehind(s)) return;
+        if (PathSafe(s, true, false, false, 1.4f))
+            Jump("stomp");
+        else if (ahead)  // a jump now would meet the chain: give ground until it has passed
+            backOffUntil_ = engine::Time::time + kBackOff;
         return;
     }
     if (EnemyIn(s, kLow, 2, kEnemyRange, true)) {
@@ -404,7 +414,8 @@ bool AutoplayBot::JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift)
 bool AutoplayBot::WaitOver(const Senses& s) {
     if (engine::Time::time - modeSince_ >= kMaxWait) return true;
     static constexpr float kCorridor[] = {0.1f, 0.5f, 1.0f, 1.5f, 2.0f, 2.5f};
-    return !EnemyIn(s, kCorridor, 6, 3.0f, false);
+    if (EnemyIn(s, kCorridor, 6, 3.0f, true)) return false;
+    return PathSafe(s, false, true, false, kPassTime);
 }
 
 // Something that hurts lies ahead at one of the heights above the feet, nearer than any solid.
@@ -435,57 +446,114 @@ void AutoplayBot::TraceHazards(const Senses& s) const {
     }
 }
 
-// Tries a running jump out against the enemies nearby, each moving on as it moves now (walkers
-// walk, jumpers rise and fall back to where they stand): true unless the player would run into
-// one other than by coming down on top of it.
-bool AutoplayBot::JumpSafe(const Senses& s, bool jumpersOnly) const {
-    struct Moving {
-        engine::Bounds2 box;
-        Vec2 velocity;
-        float gravity, floor;
-    };
+namespace {
+
+// Where each hurting thing nearby will be: walkers walk, jumpers rise and fall back to where
+// they stand, bullets fly on, and a fire chain's fireballs turn about its pivot.
+struct HazardForecast {
+    engine::Bounds2 box;
+    Vec2 velocity;
+    float gravity = 0, floor = 0;
+    bool turning = false;
+    Vec2 pivot;
+    float rate = 0;  // radians per second about the pivot
+    void Step(float dt) {
+        if (turning) {
+            const Vec2 c = box.Center(), r = c - pivot;
+            const float cs = std::cos(rate * dt), sn = std::sin(rate * dt);
+            const Vec2 moved = pivot + Vec2{r.x * cs - r.y * sn, r.x * sn + r.y * cs} - c;
+            box.min += moved;
+            box.max += moved;
+            return;
+        }
+        velocity.y += gravity * dt;
+        const Vec2 step = velocity * dt;
+        box.min += step;
+        box.max += step;
+        if (gravity != 0 && box.min.y < floor) {
+            box.max.y += floor - box.min.y;
+            box.min.y = floor;
+        }
+    }
+};
+
+std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool jumpersOnly) {
     std::vector<engine::Collider2D*> colliders;
     engine::World::Current().FindObjectsOfType(colliders);
-    std::vector<Moving> enemies;
+    std::vector<HazardForecast> hazards;
     for (engine::Collider2D* c : colliders) {
         const int layer = c->gameObject().layer;
         if ((layer != GameLayers::Monster && layer != GameLayers::EnemyBullet) || !c->enabled())
             continue;
         const engine::Bounds2 b = c->bounds();
-        if (b.max.x < s.feet.x - 1 || b.min.x > s.feet.x + 6) continue;
-        Moving m{b, {}, 0, b.min.y};
+        if (b.max.x < feet.x - 3 || b.min.x > feet.x + 8) continue;
+        HazardForecast h;
+        h.box = b;
+        h.floor = b.min.y;
         auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>();
-        if (body) {
-            m.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
-            if (!body->isColidingBottom) m.gravity = body->gravity * body->gravityScale;
-        }
         if (jumpersOnly && (!body || body->isColidingBottom)) continue;
-        enemies.push_back(m);
-    }
-    const game::BaseObjectController& body = *player_->baseObjectController;
-    const float half = s.front.x - s.feet.x, height = half * 2;
-    const float g = body.gravity * body.gravityScale;
-    float x = s.feet.x, y = s.feet.y, vy = body.jumpSpeed;
-    constexpr float dt = 0.02f;
-    for (float t = 0; t < 1.4f && y >= s.feet.y - 0.01f; t += dt) {
-        vy += g * dt;
-        y += vy * dt;
-        x += body.speed * dt;
-        for (Moving& m : enemies) {
-            m.velocity.y += m.gravity * dt;
-            const Vec2 step = m.velocity * dt;
-            m.box.min += step;
-            m.box.max += step;
-            if (m.box.min.y < m.floor) {
-                m.box.max.y += m.floor - m.box.min.y;
-                m.box.min.y = m.floor;
+        if (body) {
+            h.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
+            if (!body->isColidingBottom) h.gravity = body->gravity * body->gravityScale;
+        } else if (auto* chain = c->gameObject().GetComponentInParent<game::FireballChain>()) {
+            auto* turn = chain->gameObject().GetComponent<game::AutoRotation>();
+            if (turn) {
+                const engine::Vec3 p = chain->transform().position();
+                h.turning = true;
+                h.pivot = {p.x, p.y};
+                h.rate = turn->speedRotate.z * 3.14159265f / 180;
             }
-            const bool overlap = x + half > m.box.min.x && x - half < m.box.max.x &&
-                                 y + height > m.box.min.y && y < m.box.max.y;
-            if (overlap && !(vy < 0 && y > m.box.max.y - 0.15f)) return false;
+        } else if (auto* bullet = c->gameObject().GetComponentInParent<game::BulletCannon>()) {
+            h.velocity = bullet->vectorRight * bullet->speed;
+        } else if (auto* shot = c->gameObject().GetComponentInParent<game::BossBullet>()) {
+            h.velocity = {shot->speedMove.x, shot->speedMove.y};
+        }
+        hazards.push_back(h);
+    }
+    return hazards;
+}
+
+}  // namespace
+
+// Tries a move out against the hazards nearby, each moving on as it moves now: a running jump
+// (`run` and `jump`), a jump on the spot, or a run along the ground for `seconds`; true unless
+// the player would run into one other than by coming down on top of a walker.
+bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool jumpersOnly,
+                           float seconds) const {
+    std::vector<HazardForecast> hazards = ForecastHazards(s.feet, jumpersOnly);
+    const game::BaseObjectController& body = *player_->baseObjectController;
+    const float half = s.front.x - s.feet.x, height = s.height;
+    const float g = body.gravity * body.gravityScale;
+    float x = s.feet.x, y = s.feet.y, vy = jump ? body.jumpSpeed : 0;
+    constexpr float dt = 0.02f, skin = 0.04f;
+    for (float t = 0; t < seconds && y >= s.feet.y - 0.01f; t += dt) {
+        const float before = y;
+        if (jump) {
+            vy += g * dt;
+            y += vy * dt;
+        }
+        if (run) x += body.speed * dt;
+        for (size_t i = 0; i < hazards.size(); ++i) {
+            HazardForecast& h = hazards[i];
+            h.Step(dt);
+            const bool overlap = x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
+                                 y + height + skin > h.box.min.y && y < h.box.max.y;
+            if (!overlap) continue;
+            // Coming down on a walker stomps it: the player bounces off and it is gone.
+            if (vy < 0 && !h.turning && before > h.box.max.y - 0.15f) {
+                vy = body.jumpSpeed * 0.5f;
+                y = h.box.max.y;
+                hazards.erase(hazards.begin() + static_cast<long>(i));
+                break;
+            }
+            return false;
         }
     }
     return true;
+}
+
+bool AutoplayBot::JumpSafe(const Senses& s, bool jumpersOnly) const {
+    return PathSafe(s, true, true, jumpersOnly, 1.4f);
 }
 
 // In the air above ground, still running, the player would come down in a gap (a bounce off an

@@ -45,6 +45,7 @@ public:
     static constexpr float kPipeRetry = 0.5f;   // game seconds between presses of the pipe key
     static constexpr float kJumpReach = 4.5f;   // units to a lift's near edge a jump may cover
     static constexpr float kBackOff = 0.25f;    // game seconds of walking back for a run-up
+    static constexpr float kPassTime = 1.2f;    // game seconds of running a wait must leave clear
     static constexpr int kAimCells = 7;         // a next hint this near is where a jump lands
 
     // Looks at the scene and sets this frame's controls; call once per frame, before the frame.
@@ -62,6 +63,7 @@ private:
     struct Senses {
         engine::Vec2 feet;   // bottom centre of the body box
         engine::Vec2 front;  // the box's right edge at its feet
+        float height = 0;    // of the body box
         int col = 0, row = 0;
         bool grounded = false, onPlatform = false;
     };
@@ -87,6 +89,7 @@ private:
     bool WalkerBehind(const Senses& s) const;
     // `jumpersOnly`: only enemies in the air count (a jumping turtle), not walkers or hazards.
     bool JumpSafe(const Senses& s, bool jumpersOnly) const;
+    bool PathSafe(const Senses& s, bool jump, bool run, bool jumpersOnly, float seconds) const;
     bool LandsInGap(const Senses& s) const;
     void TraceHazards(const Senses& s) const;
     bool WallAhead(const Senses& s) const;
