@@ -223,7 +223,11 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     FollowHint(s);
     const double now = engine::Time::time;
     if (mode_ == Mode::Wait && s.grounded && WaitOver(s)) mode_ = Mode::Run;
-    if (mode_ == Mode::Time &&
+    // Waiting on a jump where a chain would sweep over the player: step back out of its way.
+    if ((mode_ == Mode::Time || mode_ == Mode::Wait) && s.grounded &&
+        !PathSafe(s, false, false, true, kLookAhead))
+        backOffUntil_ = now + kBackOff;
+    if (mode_ == Mode::Time && now >= backOffUntil_ &&
         (JumpSafe(s, true) || WalkerBehind(s) || now - modeSince_ > kMaxTiming)) {
         mode_ = Mode::Run;
         Jump("hint");
@@ -357,13 +361,23 @@ void AutoplayBot::React(const Senses& s) {
     }
     if (EnemyIn(s, kLow, 2, kEnemyRange, true)) {
         // Jumping into another enemy's way is worse than letting this one come a little closer.
-        if (JumpSafe(s, false) || EnemyIn(s, kLow, 2, kLastMoment, true))
+        if (JumpSafe(s, false))
             Jump("walker");
+        else if (EnemyIn(s, kLow, 2, kLastMoment, true))
+            backOffUntil_ = engine::Time::time + kBackOff;  // too near to wait, unsafe to jump
         else
             holdStill_ = true;
         return;
     }
     if (mode_ != Mode::Run) return;
+    // A fire chain or a bullet about to sweep the way ahead is let by, giving ground if it
+    // would reach the player where it stands.
+    if (!PathSafe(s, false, true, true, kLookAhead)) {
+        if (!PathSafe(s, false, false, true, kLookAhead))
+            backOffUntil_ = engine::Time::time + kBackOff;
+        holdStill_ = true;
+        return;
+    }
     // A pipe mouth ahead is walked into, not jumped.
     if (WallAhead(s) && !hints_.Ahead(BotHint::Kind::Pipe, s.col, s.row, 2, 1)) return Jump("wall");
     if (GapAhead(s) && !s.onPlatform) Jump("gap");
@@ -477,7 +491,7 @@ struct HazardForecast {
     }
 };
 
-std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool jumpersOnly) {
+std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
     std::vector<engine::Collider2D*> colliders;
     engine::World::Current().FindObjectsOfType(colliders);
     std::vector<HazardForecast> hazards;
@@ -491,7 +505,7 @@ std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool jumpersOnly) {
         h.box = b;
         h.floor = b.min.y;
         auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>();
-        if (jumpersOnly && (!body || body->isColidingBottom)) continue;
+        if (skipWalkers && body && body->isColidingBottom) continue;
         if (body) {
             h.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
             if (!body->isColidingBottom) h.gravity = body->gravity * body->gravityScale;
@@ -518,9 +532,9 @@ std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool jumpersOnly) {
 // Tries a move out against the hazards nearby, each moving on as it moves now: a running jump
 // (`run` and `jump`), a jump on the spot, or a run along the ground for `seconds`; true unless
 // the player would run into one other than by coming down on top of a walker.
-bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool jumpersOnly,
+bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers,
                            float seconds) const {
-    std::vector<HazardForecast> hazards = ForecastHazards(s.feet, jumpersOnly);
+    std::vector<HazardForecast> hazards = ForecastHazards(s.feet, skipWalkers);
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
@@ -532,7 +546,10 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool jumpersOnl
             vy += g * dt;
             y += vy * dt;
         }
-        if (run) x += body.speed * dt;
+        // A wall stops the run; the jump goes on up along it.
+        if (run && !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0},
+                                       body.speed * dt + 0.06f, Solid()))
+            x += body.speed * dt;
         for (size_t i = 0; i < hazards.size(); ++i) {
             HazardForecast& h = hazards[i];
             h.Step(dt);
@@ -552,8 +569,8 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool jumpersOnl
     return true;
 }
 
-bool AutoplayBot::JumpSafe(const Senses& s, bool jumpersOnly) const {
-    return PathSafe(s, true, true, jumpersOnly, 1.4f);
+bool AutoplayBot::JumpSafe(const Senses& s, bool skipWalkers) const {
+    return PathSafe(s, true, true, skipWalkers, 1.4f);
 }
 
 // In the air above ground, still running, the player would come down in a gap (a bounce off an

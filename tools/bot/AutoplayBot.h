@@ -41,11 +41,12 @@ public:
     static constexpr float kLastMoment = 0.5f;  // units: a walker this near is jumped anyway
     static constexpr float kStompRange = 1.1f;  // units: a walker met standing is jumped
     static constexpr float kMaxWait = 8.0f;     // game seconds a wait hint may hold the player
-    static constexpr float kMaxTiming = 3.0f;   // game seconds a hinted jump may be put off
+    static constexpr float kMaxTiming = 6.0f;   // game seconds a hinted jump may be put off
     static constexpr float kPipeRetry = 0.5f;   // game seconds between presses of the pipe key
     static constexpr float kJumpReach = 4.5f;   // units to a lift's near edge a jump may cover
     static constexpr float kBackOff = 0.25f;    // game seconds of walking back for a run-up
     static constexpr float kPassTime = 1.2f;    // game seconds of running a wait must leave clear
+    static constexpr float kLookAhead = 0.4f;   // game seconds of running checked for hazards
     static constexpr int kAimCells = 7;         // a next hint this near is where a jump lands
 
     // Looks at the scene and sets this frame's controls; call once per frame, before the frame.
@@ -87,9 +88,9 @@ private:
     bool EnemyIn(const Senses& s, const float* heights, int count, float length,
                  bool walkersOnly) const;
     bool WalkerBehind(const Senses& s) const;
-    // `jumpersOnly`: only enemies in the air count (a jumping turtle), not walkers or hazards.
-    bool JumpSafe(const Senses& s, bool jumpersOnly) const;
-    bool PathSafe(const Senses& s, bool jump, bool run, bool jumpersOnly, float seconds) const;
+    // `skipWalkers`: enemies walking on the ground do not count (they are jumped or stomped).
+    bool JumpSafe(const Senses& s, bool skipWalkers) const;
+    bool PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds) const;
     bool LandsInGap(const Senses& s) const;
     void TraceHazards(const Senses& s) const;
     bool WallAhead(const Senses& s) const;
