@@ -373,9 +373,12 @@ void AutoplayBot::React(const Senses& s) {
     // A fire chain or a bullet about to sweep the way ahead is let by, giving ground if it
     // would reach the player where it stands.
     if (!PathSafe(s, false, true, true, kLookAhead)) {
-        if (!PathSafe(s, false, false, true, kLookAhead))
+        if (PathSafe(s, false, false, true, kLookAhead))
+            holdStill_ = true;
+        else if (JumpSafe(s, true))
+            Jump("hazard");  // a bullet catching up from behind is jumped
+        else
             backOffUntil_ = engine::Time::time + kBackOff;
-        holdStill_ = true;
         return;
     }
     // A pipe mouth ahead is walked into, not jumped.

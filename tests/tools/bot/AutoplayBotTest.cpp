@@ -93,9 +93,8 @@ TEST_F(BotRun, DISABLED_Finishes1_3) {
 }
 
 // The castle's key and boss come with their own work; until then reaching the key's cell is the
-// end of 1_4.
-// Off until the bot times the fire chains with a walker coming (it dies at the first one).
-TEST_F(BotRun, DISABLED_ReachesTheKeyOf1_4) {
+// end of 1_4: past the lava, the fire chains with walkers under them, the cannons and the boss.
+TEST_F(BotRun, ReachesTheKeyOf1_4) {
     BotResult run = Play("1_4");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.dump.is_object());
