@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,10 @@
 #include "game/core/GameData.h"
 #include "game/enemies/BossBullet.h"
 #include "game/enemies/BulletCannon.h"
+#include "game/enemies/EnemyPlant.h"
 #include "game/enemies/FireballChain.h"
+#include "game/enemies/GiveDamageToPlayer.h"
+#include "game/enemies/TurtleShield.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelStartWorld.h"
@@ -53,13 +57,59 @@ LayerMask Solid() {
 }
 
 LayerMask Hazards() {
-    return LayerMask{}.Add(GameLayers::Monster).Add(GameLayers::EnemyBullet);
+    return LayerMask{}
+        .Add(GameLayers::Monster)
+        .Add(GameLayers::EnemyBullet)
+        .Add(GameLayers::EnemyDrop);
+}
+
+// Only some boxes on the enemy layers hurt: a plant's own box stays where its head peaks while
+// the head goes in and out of the pipe, and a shell lying still is kicked, not feared.
+bool Hurts(const engine::Collider2D& collider) {
+    if (!collider.enabled() || !collider.isActiveAndEnabled()) return false;
+    const engine::GameObject& object = collider.gameObject();
+    if (!Hazards().Contains(object.layer)) return false;
+    if (auto* shell = object.GetComponent<game::TurtleShield>()) return shell->isMoving;
+    return object.GetComponent<game::GiveDamageToPlayer>() != nullptr;
 }
 
 // An enemy walking on the ground (not a hazard that stays put, nor one in the air).
 bool Walker(const engine::Collider2D& collider) {
+    if (collider.gameObject().GetComponentInParent<game::EnemyPlant>()) return false;
     auto* body = collider.gameObject().GetComponentInParent<game::BaseObjectController>();
     return body && body->isColidingBottom;
+}
+
+// The nearest hurting box a ray meets, as the physics ray would report it.
+engine::RaycastHit2D HazardRay(Vec2 origin, Vec2 direction, float length, bool walkersOnly) {
+    std::vector<engine::Collider2D*> colliders;
+    engine::World::Current().FindObjectsOfType(colliders);
+    engine::RaycastHit2D best;
+    for (engine::Collider2D* c : colliders) {
+        if (!Hurts(*c) || (walkersOnly && !Walker(*c))) continue;
+        const engine::Bounds2 b = c->bounds();
+        // Slab test of the segment against the box.
+        float enter = 0, leave = length;
+        bool misses = false;
+        for (int axis = 0; axis < 2 && !misses; ++axis) {
+            const float o = axis ? origin.y : origin.x, d = axis ? direction.y : direction.x;
+            const float lo = axis ? b.min.y : b.min.x, hi = axis ? b.max.y : b.max.x;
+            if (std::fabs(d) < 1e-6f) {
+                misses = o < lo || o > hi;
+                continue;
+            }
+            float t1 = (lo - o) / d, t2 = (hi - o) / d;
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            leave = std::min(leave, t2);
+            misses = enter > leave;
+        }
+        if (misses || (best && enter >= best.distance)) continue;
+        best.collider = c;
+        best.distance = enter;
+        best.point = origin + direction * enter;
+    }
+    return best;
 }
 
 bool Numbered(const std::string& level) {
@@ -227,8 +277,8 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     if ((mode_ == Mode::Time || mode_ == Mode::Wait) && s.grounded &&
         !PathSafe(s, false, false, true, kLookAhead))
         backOffUntil_ = now + kBackOff;
-    if (mode_ == Mode::Time && now >= backOffUntil_ &&
-        (JumpSafe(s, true) || WalkerBehind(s) || now - modeSince_ > kMaxTiming)) {
+    if (mode_ == Mode::Time && s.grounded && now >= backOffUntil_ &&
+        (JumpSafe(s, true) || now - modeSince_ > kMaxTiming)) {
         mode_ = Mode::Run;
         Jump("hint");
         hintedJump_ = true;
@@ -350,7 +400,7 @@ void AutoplayBot::React(const Senses& s) {
     // timed by the wait hints instead, since a jump would meet them.
     static constexpr float kLow[] = {0.1f, 0.4f};
     // Standing still, a walker is met with a jump straight up: it walks in under the landing.
-    if (mode_ == Mode::Wait) {
+    if (mode_ == Mode::Wait || mode_ == Mode::Time) {
         const bool ahead = EnemyIn(s, kLow, 2, kStompRange, true);
         if (!ahead && !WalkerBehind(s)) return;
         if (PathSafe(s, true, false, false, 1.4f))
@@ -440,9 +490,8 @@ bool AutoplayBot::EnemyIn(const Senses& s, const float* heights, int count, floa
                           bool walkersOnly) const {
     for (int i = 0; i < count; ++i) {
         const Vec2 origin{s.front.x - 0.05f, s.front.y + heights[i]};
-        engine::RaycastHit2D hazard = Physics2D::Raycast(origin, {1, 0}, length, Hazards());
-        if (!hazard || !hazard.collider->enabled()) continue;
-        if (walkersOnly && !Walker(*hazard.collider)) continue;
+        engine::RaycastHit2D hazard = HazardRay(origin, {1, 0}, length, walkersOnly);
+        if (!hazard) continue;
         engine::RaycastHit2D solid = Physics2D::Raycast(origin, {1, 0}, length, Solid());
         if (!solid || hazard.distance < solid.distance) return true;
     }
@@ -453,8 +502,7 @@ void AutoplayBot::TraceHazards(const Senses& s) const {
     std::vector<engine::Collider2D*> colliders;
     engine::World::Current().FindObjectsOfType(colliders);
     for (engine::Collider2D* c : colliders) {
-        const int layer = c->gameObject().layer;
-        if (layer != GameLayers::Monster && layer != GameLayers::EnemyBullet) continue;
+        if (!Hurts(*c)) continue;
         const engine::Bounds2 b = c->bounds();
         if (std::fabs(b.Center().x - s.feet.x) < 2.5f && std::fabs(b.Center().y - s.feet.y) < 3)
             std::fprintf(stderr, "bot   hazard %s at %.2f,%.2f size %.2f,%.2f\n",
@@ -474,7 +522,18 @@ struct HazardForecast {
     bool turning = false;
     Vec2 pivot;
     float rate = 0;  // radians per second about the pivot
+    // A box carried by its animation (a plant's head): the clip and where in it the head is.
+    const engine::AnimationClip* clip = nullptr;
+    float clipTime = 0, speed = 1;
     void Step(float dt) {
+        if (clip) {
+            const float before = clip->PositionAt(clipTime).y;
+            clipTime += dt * speed;
+            const float rise = clip->PositionAt(clipTime).y - before;
+            box.min.y += rise;
+            box.max.y += rise;
+            return;
+        }
         if (turning) {
             const Vec2 c = box.Center(), r = c - pivot;
             const float cs = std::cos(rate * dt), sn = std::sin(rate * dt);
@@ -494,22 +553,36 @@ struct HazardForecast {
     }
 };
 
+// The clip moving an enemy's box by position keys, when one plays on the box's own object.
+const engine::AnimationClip* KeyedClip(const engine::GameObject& object) {
+    auto* animator = object.GetComponent<engine::Animator>();
+    if (!animator || !animator->isActiveAndEnabled() || !animator->controller()) return nullptr;
+    for (const auto& state : animator->controller()->states)
+        if (state.name == animator->currentStateName() && state.clip &&
+            !state.clip->positionKeys.empty() && state.clip->positionPath.empty())
+            return state.clip.get();
+    return nullptr;
+}
+
 std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
     std::vector<engine::Collider2D*> colliders;
     engine::World::Current().FindObjectsOfType(colliders);
     std::vector<HazardForecast> hazards;
     for (engine::Collider2D* c : colliders) {
-        const int layer = c->gameObject().layer;
-        if ((layer != GameLayers::Monster && layer != GameLayers::EnemyBullet) || !c->enabled())
-            continue;
+        if (!Hurts(*c)) continue;
         const engine::Bounds2 b = c->bounds();
         if (b.max.x < feet.x - 3 || b.min.x > feet.x + 8) continue;
         HazardForecast h;
         h.box = b;
         h.floor = b.min.y;
         auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>();
-        if (skipWalkers && body && body->isColidingBottom) continue;
-        if (body) {
+        if (skipWalkers && Walker(*c)) continue;
+        if (const engine::AnimationClip* clip = KeyedClip(c->gameObject())) {
+            auto* animator = c->gameObject().GetComponent<engine::Animator>();
+            h.clip = clip;
+            h.clipTime = animator->stateTime();
+            h.speed = animator->speed;
+        } else if (body) {
             h.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
             if (!body->isColidingBottom) h.gravity = body->gravity * body->gravityScale;
         } else if (auto* chain = c->gameObject().GetComponentInParent<game::FireballChain>()) {
@@ -594,8 +667,7 @@ bool AutoplayBot::LandsInGap(const Senses& s) const {
 bool AutoplayBot::WalkerBehind(const Senses& s) const {
     const float back = s.front.x - s.feet.x;
     const Vec2 origin{s.feet.x - back + 0.05f, s.feet.y + 0.2f};
-    engine::RaycastHit2D hit = Physics2D::Raycast(origin, {-1, 0}, 1.0f, Hazards());
-    return hit && Walker(*hit.collider);
+    return static_cast<bool>(HazardRay(origin, {-1, 0}, 1.0f, true));
 }
 
 bool AutoplayBot::WallAhead(const Senses& s) const {
