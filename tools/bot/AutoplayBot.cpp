@@ -314,15 +314,38 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     // Over the lift or pipe the jump was aimed at, the run key is let go to come down on it.
     const bool over = !s.grounded && ((airTargetX_ != kNoTarget && s.feet.x >= airTargetX_) ||
                                       (airTargetX_ == kNoTarget && LandsInGap(s)));
-    const bool back = now < backOffUntil_;
+    if (s.grounded) shellSide_ = 0;
+    bool back = now < backOffUntil_;
+    bool right = mode_ == Mode::Run && !over && !back && !holdStill_;
+    // Coming down, the fall is steered clear of what would meet the player where it lands.
+    if (!s.grounded && player_->baseObjectController->vectorSpeed.y <= 0) {
+        int dir = SteerInAir(s, right ? 1 : back ? -1 : 0);
+        // A shell lying still bounces the player off its top for as long as it comes down
+        // there: come down beside it instead, and walk into it to kick it away.
+        if (const engine::Bounds2* shell = RestingShellBelow(s)) {
+            if (!shellSide_) shellSide_ = s.feet.x < shell->Center().x ? -1 : 1;
+            dir = shellSide_;
+        } else if (shellSide_) {
+            dir = 0;  // clear of it: straight down
+        }
+        right = dir > 0;
+        back = dir < 0;
+    }
     Hold(Key::A, back);
-    Hold(Key::D, mode_ == Mode::Run && !over && !back && !holdStill_);
+    Hold(Key::D, right);
     holdStill_ = false;
     if (trace_) TraceHazards(s);
     if (trace_)
-        std::fprintf(stderr, "bot %ld t=%.2f x=%.2f y=%.2f cell=%d,%d ground=%d mode=%d jump=%s\n",
-                     frames_, engine::Time::time, s.feet.x, s.feet.y, s.col, s.row, s.grounded,
-                     static_cast<int>(mode_), lastJump_ == frames_ ? jumpWhy_ : "-");
+        std::fprintf(stderr,
+                     "bot %ld t=%.2f x=%.2f y=%.2f vy=%.2f cell=%d,%d ground=%d mode=%d keys=%s "
+                     "jump=%s\n",
+                     frames_, engine::Time::time, s.feet.x, s.feet.y,
+                     player_->baseObjectController->vectorSpeed.y, s.col, s.row, s.grounded,
+                     static_cast<int>(mode_),
+                     heldRight_  ? "D"
+                     : heldLeft_ ? "A"
+                                 : "-",
+                     lastJump_ == frames_ ? jumpWhy_ : "-");
 }
 
 void AutoplayBot::FollowHint(const Senses& s) {
@@ -643,6 +666,81 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
         }
     }
     return true;
+}
+
+bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
+    std::vector<HazardForecast> hazards = ForecastHazards(s.feet, false);
+    const game::BaseObjectController& body = *player_->baseObjectController;
+    const float half = s.front.x - s.feet.x, height = s.height;
+    const float g = body.gravity * body.gravityScale;
+    float x = s.feet.x, y = s.feet.y, vy = body.vectorSpeed.y;
+    constexpr float dt = 0.02f, skin = 0.04f, kRunOn = 0.3f;
+    float landedFor = -1;
+    for (float t = 0; t < 2.0f && landedFor < kRunOn; t += dt) {
+        const float before = y;
+        const Vec2 side{dir >= 0 ? 1.0f : -1.0f, 0};
+        if (dir != 0 && !Physics2D::Raycast({x + side.x * (half - 0.05f), y + 0.1f}, side,
+                                            body.speed * dt + 0.06f, Solid()))
+            x += side.x * body.speed * dt;
+        if (landedFor >= 0) {
+            landedFor += dt;
+        } else {
+            vy += g * dt;
+            const float drop = std::max(0.0f, -vy * dt);
+            engine::RaycastHit2D floor =
+                vy <= 0 ? Physics2D::Raycast({x, y + 0.02f}, {0, -1}, drop + 0.04f, Solid())
+                        : engine::RaycastHit2D{};
+            if (floor) {
+                y = floor.point.y;
+                vy = 0;
+                landedFor = 0;
+            } else {
+                y += vy * dt;
+            }
+            if (y < kFallOutY) return false;
+        }
+        for (size_t i = 0; i < hazards.size(); ++i) {
+            HazardForecast& h = hazards[i];
+            h.Step(dt);
+            const bool overlap = x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
+                                 y + height + skin > h.box.min.y && y < h.box.max.y;
+            if (!overlap) continue;
+            if (vy < 0 && !h.turning && before > h.box.max.y - 0.15f) {
+                vy = body.jumpSpeed * 0.5f;
+                y = h.box.max.y;
+                landedFor = -1;
+                hazards.erase(hazards.begin() + static_cast<long>(i));
+                break;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+const engine::Bounds2* AutoplayBot::RestingShellBelow(const Senses& s) {
+    std::vector<game::TurtleShield*> shells;
+    engine::World::Current().FindObjectsOfType(shells);
+    const float half = s.front.x - s.feet.x;
+    for (game::TurtleShield* shell : shells) {
+        if (shell->isMoving || !shell->collider2D || !shell->collider2D->isActiveAndEnabled())
+            continue;
+        const engine::Bounds2 b = shell->collider2D->bounds();
+        constexpr float margin = 0.05f;
+        if (s.feet.x + half + margin > b.min.x && s.feet.x - half - margin < b.max.x &&
+            b.max.y <= s.feet.y + 0.1f && b.max.y > s.feet.y - 2) {
+            shellBelow_ = b;
+            return &shellBelow_;
+        }
+    }
+    return nullptr;
+}
+
+int AutoplayBot::SteerInAir(const Senses& s, int wanted) const {
+    if (FallSafe(s, wanted)) return wanted;
+    for (int dir : {0, 1, -1})
+        if (dir != wanted && FallSafe(s, dir)) return dir;
+    return wanted;
 }
 
 bool AutoplayBot::JumpSafe(const Senses& s, bool skipWalkers) const {

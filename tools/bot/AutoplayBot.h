@@ -92,6 +92,12 @@ private:
     bool JumpSafe(const Senses& s, bool skipWalkers) const;
     bool PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds) const;
     bool LandsInGap(const Senses& s) const;
+    // In the air: the rest of the fall with the run key held (`dir` 1), let go (0) or the
+    // back key held (-1), and a short run on from where it lands, meets nothing that hurts.
+    bool FallSafe(const Senses& s, int dir) const;
+    // Which way to steer in the air: `wanted` when that fall is safe, else the first safe one.
+    int SteerInAir(const Senses& s, int wanted) const;
+    const engine::Bounds2* RestingShellBelow(const Senses& s);
     void TraceHazards(const Senses& s) const;
     bool WallAhead(const Senses& s) const;
     bool GapAhead(const Senses& s) const;
@@ -127,6 +133,8 @@ private:
     engine::Vec2 pointerAt_;
     int nextPointer_ = 1000;
     engine::Vec2 lastPosition_;
+    engine::Bounds2 shellBelow_;
+    int shellSide_ = 0;  // the side of a still shell below that the fall is steered to
     std::string why_;
     bool seenPlayer_ = false;  // the player has been in play on this map
     // MQ_BOT_TRACE in the environment prints what the bot sees and does, a line per frame.
