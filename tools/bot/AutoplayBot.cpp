@@ -30,6 +30,7 @@
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/items/ItemKey.h"
 #include "game/level/MapLoader.h"
 #include "game/physics/AutoRotation.h"
 #include "game/physics/BaseObjectController.h"
@@ -49,7 +50,6 @@ using game::GameLayers;
 namespace {
 
 constexpr float kCell = game::MapLoader::kCell;
-constexpr int kKeyId = 62;        // the key's id on the map's item layer
 constexpr float kFallOutY = -10;  // below it the player dies
 
 LayerMask Solid() {
@@ -174,6 +174,8 @@ void AutoplayBot::Step(engine::World& world) {
     if (seenPlayer_ && (player->isDie || at.y < kFallOutY))
         return Finish(Outcome::Died, "the player died");
     if (!player->gameObject().activeInHierarchy()) return;
+    if (auto* key = world.FindObjectOfType<game::ItemKey>(); key && key->isActive)
+        return Finish(Outcome::TookKey, "took the key");
     seenPlayer_ = true;
     lastPosition_ = Vec2{at.x, at.y};
     if (player->isAutoMove || !player->baseObjectController) {
@@ -190,11 +192,6 @@ void AutoplayBot::EnterMap(game::MapLoader& loader) {
     hints_ = BotHints::Load(engine::Platform::Asset("maps/" + mapName_ + ".hints.json"));
     usedHint_ = nullptr;
     mode_ = Mode::Run;
-    keyCol_ = -1;
-    const game::MapData& data = loader.mapData();
-    const auto& items = data.cells[game::MapData::Item];
-    for (size_t i = 0; data.hasLayer[game::MapData::Item] && i < items.size(); ++i)
-        if (items[i] == kKeyId) keyCol_ = static_cast<int>(i % data.width);
 }
 
 void AutoplayBot::Finish(Outcome outcome, const std::string& why) {
@@ -268,8 +265,6 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     const Senses s = Sense(player, loader);
     col_ = s.col;
     row_ = s.row;
-    if (keyCol_ >= 0 && s.col >= keyCol_ - 1)
-        return Finish(Outcome::ReachedKey, "reached the key at column " + std::to_string(keyCol_));
     FollowHint(s);
     const double now = engine::Time::time;
     if (mode_ == Mode::Wait && s.grounded && WaitOver(s)) mode_ = Mode::Run;
@@ -415,6 +410,12 @@ void AutoplayBot::Jump(const char* why) {
         if (h.kind == BotHint::Kind::Pipe && h.col > col_ && h.col <= col_ + 5 &&
             std::abs(h.row - row_) <= 4)
             airTargetX_ = originX_ + (h.col + 0.5f) * kCell;
+    // Nor is the castle's key jumped over: the jump comes down on it.
+    auto* key = engine::World::Current().FindObjectOfType<game::ItemKey>();
+    const float x = player_ ? player_->transform().position().x : 0;
+    if (key && !key->isActive && key->transform().position().x > x &&
+        key->transform().position().x < x + 5)
+        airTargetX_ = key->transform().position().x;
 }
 
 void AutoplayBot::React(const Senses& s) {
@@ -779,7 +780,7 @@ bool AutoplayBot::GapAhead(const Senses& s) const {
 }
 
 nlohmann::json AutoplayBot::Report() const {
-    static const char* const names[] = {"playing", "finished", "reached key", "died"};
+    static const char* const names[] = {"playing", "finished", "took key", "died"};
     return {{"outcome", names[static_cast<int>(outcome_)]},
             {"why", why_},
             {"startLevel", startLevel_},

@@ -31,11 +31,11 @@ namespace bot {
 // frames, so any frame time works.
 //
 // Its goal: the level it started in is finished (the saved level moves on to another numbered
-// level, through hidden levels if the way leads there), or, in a castle level, the player reaches
-// the key's cell. Dying ends the attempt.
+// level, through hidden levels if the way leads there), or, in a castle level, the player takes
+// the key. Dying ends the attempt.
 class AutoplayBot {
 public:
-    enum class Outcome { Playing, Finished, ReachedKey, Died };
+    enum class Outcome { Playing, Finished, TookKey, Died };
 
     static constexpr float kEnemyRange = 1.6f;  // units ahead at which a walker is jumped
     static constexpr float kLastMoment = 0.5f;  // units: a walker this near is jumped anyway
@@ -110,7 +110,6 @@ private:
     BotHints hints_;
     const BotHint* usedHint_ = nullptr;
     const BotHint* timedHint_ = nullptr;  // the jump hint Time mode waits on
-    int keyCol_ = -1;                     // the key's column in a castle level
     Mode mode_ = Mode::Run;
     double modeSince_ = 0;
     double lastPipePress_ = -1;

@@ -81,9 +81,7 @@ TEST_F(BotRun, TakesThePipeOf1_2ToTheCoinRoomAndBack) {
     EXPECT_EQ(run.dump["bot"]["maps"], json({"level1_2", "level1bonus", "level1_2"})) << Bot(run);
 }
 
-// Off until the bot gets past the turtles at the foot of the last stairs (it dies there now);
-// the pipe journey before them is the test above.
-TEST_F(BotRun, DISABLED_Finishes1_2) {
+TEST_F(BotRun, Finishes1_2) {
     ExpectFinished(Play("1_2"), "1_3");
 }
 
@@ -92,14 +90,17 @@ TEST_F(BotRun, DISABLED_Finishes1_3) {
     ExpectFinished(Play("1_3"), "1_4");
 }
 
-// The castle's key and boss come with their own work; until then reaching the key's cell is the
-// end of 1_4: past the lava, the fire chains with walkers under them, the cannons and the boss.
-TEST_F(BotRun, ReachesTheKeyOf1_4) {
+// The castle's end: past the lava, the fire chains with walkers under them, the cannons and the
+// boss, which is still alive when the player takes the key, and dies of it.
+TEST_F(BotRun, TakesTheKeyOf1_4PastTheLiveBoss) {
     BotResult run = Play("1_4");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.dump.is_object());
-    EXPECT_EQ(run.dump["bot"]["outcome"], "reached key") << Bot(run);
+    EXPECT_EQ(run.dump["bot"]["outcome"], "took key") << Bot(run);
     EXPECT_FALSE(run.dump["player"]["isDie"]);
+    ASSERT_TRUE(run.dump["boss"].is_object());
+    EXPECT_TRUE(run.dump["boss"]["isDie"]) << run.dump["boss"].dump();
+    EXPECT_EQ(run.dump["panels"], json({"PanelEndWorld"}));
 }
 
 // A replay of frame numbers would drift at another frame time; the bot reacts instead.
