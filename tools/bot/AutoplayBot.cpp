@@ -543,6 +543,7 @@ struct HazardForecast {
     engine::Bounds2 box;
     Vec2 velocity;
     float gravity = 0, floor = 0;
+    float walkerGravity = 0;  // the gravity a walker falls with once past its floor's end
     bool turning = false;
     Vec2 pivot;
     float rate = 0;  // radians per second about the pivot
@@ -565,6 +566,17 @@ struct HazardForecast {
             box.min += moved;
             box.max += moved;
             return;
+        }
+        // A walker walking off the end of its floor drops to the one below.
+        if (walkerGravity != 0 && velocity.x != 0) {
+            const Vec2 foot{velocity.x > 0 ? box.min.x : box.max.x, box.min.y + 0.05f};
+            if (!Physics2D::Raycast(foot, {0, -1}, 0.15f, Solid())) {
+                engine::RaycastHit2D below =
+                    Physics2D::Raycast({box.Center().x, box.min.y}, {0, -1}, 12, Solid());
+                gravity = walkerGravity;
+                floor = below ? below.point.y : -100;
+                walkerGravity = 0;
+            }
         }
         velocity.y += gravity * dt;
         const Vec2 step = velocity * dt;
@@ -600,7 +612,8 @@ std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
         h.box = b;
         h.floor = b.min.y;
         auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>();
-        if (skipWalkers && Walker(*c)) continue;
+        // Walkers on the player's own floor are stomped; one on a ledge above is in the way.
+        if (skipWalkers && Walker(*c) && std::fabs(b.min.y - feet.y) < 0.3f) continue;
         if (const engine::AnimationClip* clip = KeyedClip(c->gameObject())) {
             auto* animator = c->gameObject().GetComponent<engine::Animator>();
             h.clip = clip;
@@ -608,7 +621,14 @@ std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
             h.speed = animator->speed;
         } else if (body) {
             h.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
-            if (!body->isColidingBottom) h.gravity = body->gravity * body->gravityScale;
+            if (!body->isColidingBottom) {
+                // In the air it comes down on whatever floor is under it.
+                h.gravity = body->gravity * body->gravityScale;
+                engine::RaycastHit2D below =
+                    Physics2D::Raycast({b.Center().x, b.min.y}, {0, -1}, 12, Solid());
+                h.floor = below ? below.point.y : -100;
+            } else if (Walker(*c))
+                h.walkerGravity = body->gravity * body->gravityScale;
         } else if (auto* chain = c->gameObject().GetComponentInParent<game::FireballChain>()) {
             auto* turn = chain->gameObject().GetComponent<game::AutoRotation>();
             if (turn) {
