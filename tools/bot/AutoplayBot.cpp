@@ -456,7 +456,14 @@ void AutoplayBot::React(const Senses& s) {
         return;
     }
     // A pipe mouth ahead is walked into, not jumped.
-    if (WallAhead(s) && !hints_.Ahead(BotHint::Kind::Pipe, s.col, s.row, 2, 1)) return Jump("wall");
+    if (WallAhead(s) && !hints_.Ahead(BotHint::Kind::Pipe, s.col, s.row, 2, 1)) {
+        // Up a wall, or a pipe with a plant in it, once nothing would meet the jump.
+        if (JumpSafe(s, true))
+            Jump("wall");
+        else
+            holdStill_ = true;
+        return;
+    }
     if (GapAhead(s) && !s.onPlatform) Jump("gap");
 }
 
