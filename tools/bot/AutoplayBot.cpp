@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/app/Platform.h"
@@ -607,6 +608,14 @@ const engine::AnimationClip* KeyedClip(const engine::GameObject& object) {
     return nullptr;
 }
 
+// The castle's key while it waits to be taken.
+std::optional<engine::Bounds2> KeyBox() {
+    auto* key = engine::World::Current().FindObjectOfType<game::ItemKey>();
+    auto* box = key ? key->GetComponent<engine::BoxCollider2D>() : nullptr;
+    if (!box || key->isActive || !box->isActiveAndEnabled()) return std::nullopt;
+    return box->bounds();
+}
+
 std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
     std::vector<engine::Collider2D*> colliders;
     engine::World::Current().FindObjectsOfType(colliders);
@@ -662,6 +671,7 @@ std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
 bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers,
                            float seconds) const {
     std::vector<HazardForecast> hazards = ForecastHazards(s.feet, skipWalkers);
+    const std::optional<engine::Bounds2> key = KeyBox();
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
@@ -677,6 +687,9 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
         if (run && !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0},
                                        body.speed * dt + 0.06f, Solid()))
             x += body.speed * dt;
+        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
+            y < key->max.y)
+            return true;  // the key ends the level and keeps the player from harm
         for (size_t i = 0; i < hazards.size(); ++i) {
             HazardForecast& h = hazards[i];
             h.Step(dt);
@@ -698,6 +711,7 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
 
 bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
     std::vector<HazardForecast> hazards = ForecastHazards(s.feet, false);
+    const std::optional<engine::Bounds2> key = KeyBox();
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
@@ -727,6 +741,9 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
             }
             if (y < kFallOutY) return false;
         }
+        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
+            y < key->max.y)
+            return true;  // the key ends the level and keeps the player from harm
         for (size_t i = 0; i < hazards.size(); ++i) {
             HazardForecast& h = hazards[i];
             h.Step(dt);

@@ -85,8 +85,7 @@ TEST_F(BotRun, Finishes1_2) {
     ExpectFinished(Play("1_2"), "1_3");
 }
 
-// Off until the bot keeps its footing on the treetops with the jumping turtle.
-TEST_F(BotRun, DISABLED_Finishes1_3) {
+TEST_F(BotRun, Finishes1_3) {
     ExpectFinished(Play("1_3"), "1_4");
 }
 
