@@ -124,7 +124,7 @@ protected:
     void NewScene(GUIManager* gui) {
         gui_ = gui;
         ++scenes;
-        wheelDoubled_ = completeDoubled_ = false;
+        wheelDoubled_ = completeDoubled_ = endCounted_ = false;
         bot_.emplace();
     }
     void AnswerPanels(GUIManager& gui) {
@@ -134,13 +134,18 @@ protected:
             bot_.emplace();  // back in play after the revive
         } else if (Shown(gui.panelEndWorld)) {
             auto* end = gui.panelEndWorld->GetComponent<PanelEndWorld>();
-            if (end->isFinish) Note("end world: " + end->textMessage->text);
+            if (end->isFinish && !endCounted_) {
+                Note("end world: " + end->textMessage->text);
+                earned += Context::coinCollect;  // a castle's pickups count once
+                endCounted_ = true;
+            }
             if (end->isFinish) Tap(end->buttonOk);
         } else if (Shown(gui.panelFreeCoin)) {
             auto* wheel = gui.panelFreeCoin->GetComponent<PanelFreeCoinController>();
             if (!wheelDoubled_ && Shown(wheel->buttonDouble)) {
                 Note("wheel");
                 wheelBonus = wheel->coinBonus;
+                earned += 7 * wheelBonus;
                 wheelDoubled_ = true;
                 Tap(wheel->buttonDouble);
             } else if (Shown(wheel->buttonCloseAfterDouble)) {
@@ -151,6 +156,7 @@ protected:
             if (!completeDoubled_) {
                 Note("complete");
                 collected = Context::coinCollect;
+                earned += 2 * collected;
                 completeDoubled_ = true;
                 Tap(complete->buttonDoubleCoin);
             } else {
@@ -197,12 +203,14 @@ protected:
     int scenes = 0;                 // game scenes opened
     int wheelBonus = 0;             // the last wheel's amount before its triple
     int collected = 0;              // coins picked up, as the last level-complete panel had them
+    int earned = 0;                 // what the panels answered should have added up to
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
     std::optional<bot::AutoplayBot> bot_;
     engine::Handle<GUIManager> gui_;
-    bool wheelDoubled_ = false, completeDoubled_ = false;
+    bool wheelDoubled_ = false, completeDoubled_ = false, endCounted_ = false;
     int sinceTap_ = 0;
     int finger_ = 0, nextFinger_ = 500;
     engine::Vec2 at_;
@@ -233,14 +241,25 @@ TEST_F(WorldOneBotRun, FirstLevelThroughTheWheelAndTheCompletePanelWithVideos) {
     EXPECT_EQ(GameData::world, "1_2");
 }
 
-// The whole world to the saved "2_1", with the rating offer after the third win. Off until the
-// bot gets through 1_3 and 1_4: today it finishes 1_1 and, with a revive for videos, 1_2, then
-// stays stuck in 1_3.
-TEST_F(WorldOneBotRun, DISABLED_WorldOneThroughEveryPanelToTheSecondWorld) {
+// The whole world to the saved "2_1" without a death: every level's wheel and complete panel,
+// the rating offer after the third win, the world-end message; the coins it earned are in the
+// settings file as a new start of the game would read them.
+TEST_F(WorldOneBotRun, WorldOneThroughEveryPanelToTheSecondWorld) {
     Open("1_1");
-    EXPECT_TRUE(RunUntil([] { return DataManager::World() == "2_1"; }, 60 * 60 * 30)) << Seen(seen);
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "1_4 rate"), seen.end()) << Seen(seen);
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "2_1"; }, 60 * 60 * 30)) << Seen(seen);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"1_2 wheel", "1_2 complete", "1_3 wheel", "1_3 complete",
+                                        "1_4 wheel", "1_4 complete", "1_4 rate",
+                                        "1_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
+        << Seen(seen);
     EXPECT_FALSE(DataManager::ShowRate());
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(DataManager::Coin(), earned)
+        << "each level's pickups twice and its wheel's amount seven times, the castle's once";
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "2_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
 }  // namespace
