@@ -18,6 +18,10 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
     return System().OverlapPoint(point, mask);
 }
 
+void Physics2D::OverlapArea(Vec2 min, Vec2 max, LayerMask mask, std::vector<Collider2D*>& out) {
+    System().OverlapArea(min, max, mask, out);
+}
+
 Collider2D* Physics2D::TapTarget(Vec2 worldPoint) {
     return System().TapTarget(worldPoint);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,9 @@ public:
                                 LayerMask mask = LayerMask::All());
     // A live collider containing the point (the one nearest the camera), or null.
     static Collider2D* OverlapPoint(Vec2 point, LayerMask mask = LayerMask::All());
+    // Appends the live colliders on layers in `mask` whose bounds meet the box from `min` to
+    // `max`, each once, in no particular order.
+    static void OverlapArea(Vec2 min, Vec2 max, LayerMask mask, std::vector<Collider2D*>& out);
     // The nearest-the-camera collider with `tapTarget` set at a world point, or null.
     static Collider2D* TapTarget(Vec2 worldPoint);
     // Delivers OnMouseDown to the tap target's object; false when there is none.

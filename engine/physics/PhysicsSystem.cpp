@@ -115,6 +115,27 @@ struct PointQuery {
     }
 };
 
+// Every live collider with a piece whose box meets the query's box; a collider of several
+// pieces is listed once.
+struct AreaQuery {
+    const b2DynamicTree* tree;
+    LayerMask mask;
+    b2AABB box;
+    std::vector<Collider2D*>& out;
+    size_t first;  // where this query's entries start in `out`
+
+    bool QueryCallback(int32 proxyId) {
+        const auto* piece = static_cast<const ConvexPiece*>(tree->GetUserData(proxyId));
+        Collider2D* c = piece->owner;
+        if (!piece->valid || !c->isLive() || !mask.Contains(c->gameObject().layer)) return true;
+        // The tree's boxes are padded; the piece's own box decides.
+        if (!b2TestOverlap(piece->aabb, box)) return true;
+        if (std::find(out.begin() + static_cast<long>(first), out.end(), c) == out.end())
+            out.push_back(c);
+        return true;
+    }
+};
+
 // A ray of no length: only colliders holding the origin count.
 void PointInTree(const b2DynamicTree& tree, RayQuery& query, Vec2 origin) {
     OriginQuery inside{query, {origin.x, origin.y}};
@@ -341,6 +362,19 @@ Collider2D* PhysicsSystem::TopmostAt(Vec2 point, Accept&& accept) {
 Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, LayerMask mask) {
     return TopmostAt(point,
                      [mask](const Collider2D& c) { return mask.Contains(c.gameObject().layer); });
+}
+
+void PhysicsSystem::OverlapArea(Vec2 min, Vec2 max, LayerMask mask, std::vector<Collider2D*>& out) {
+    if (!std::isfinite(min.x) || !std::isfinite(min.y) || !std::isfinite(max.x) ||
+        !std::isfinite(max.y) || min.x > max.x || min.y > max.y)
+        return;
+    SyncTransforms();
+    const b2AABB box{{min.x, min.y}, {max.x, max.y}};
+    AreaQuery query{nullptr, mask, box, out, out.size()};
+    for (const b2DynamicTree& tree : trees_) {
+        query.tree = &tree;
+        tree.Query(&query, box);
+    }
 }
 
 Collider2D* PhysicsSystem::TapTarget(Vec2 point) {

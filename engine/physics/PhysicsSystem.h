@@ -36,6 +36,9 @@ public:
     // The collider containing the point that is nearest the camera (smallest z; then the
     // earliest made), or null.
     Collider2D* OverlapPoint(Vec2 point, LayerMask mask);
+    // Appends every live collider on layers in `mask` whose bounds meet the box from `min` to
+    // `max` (each once); an empty or non-finite box finds nothing.
+    void OverlapArea(Vec2 min, Vec2 max, LayerMask mask, std::vector<Collider2D*>& out);
     // The same among colliders with `tapTarget` set, on any layer.
     Collider2D* TapTarget(Vec2 point);
     // Calls OnMouseDown on the active, enabled behaviours of the tap target's object; false

@@ -82,12 +82,11 @@ bool Walker(const engine::Collider2D& collider) {
 }
 
 // The nearest hurting box a ray meets, as the physics ray would report it.
-engine::RaycastHit2D HazardRay(Vec2 origin, Vec2 direction, float length, bool walkersOnly) {
-    std::vector<engine::Collider2D*> colliders;
-    engine::World::Current().FindObjectsOfType(colliders);
+engine::RaycastHit2D HazardRay(const std::vector<engine::Collider2D*>& hurting, Vec2 origin,
+                               Vec2 direction, float length, bool walkersOnly) {
     engine::RaycastHit2D best;
-    for (engine::Collider2D* c : colliders) {
-        if (!Hurts(*c) || (walkersOnly && !Walker(*c))) continue;
+    for (engine::Collider2D* c : hurting) {
+        if (walkersOnly && !Walker(*c)) continue;
         const engine::Bounds2 b = c->bounds();
         // Slab test of the segment against the box.
         float enter = 0, leave = length;
@@ -175,8 +174,8 @@ void AutoplayBot::Step(engine::World& world) {
     if (seenPlayer_ && (player->isDie || at.y < kFallOutY))
         return Finish(Outcome::Died, "the player died");
     if (!player->gameObject().activeInHierarchy()) return;
-    if (auto* key = world.FindObjectOfType<game::ItemKey>(); key && key->isActive)
-        return Finish(Outcome::TookKey, "took the key");
+    if (key_ && key_->isActive) return Finish(Outcome::TookKey, "took the key");
+    SeeScene({at.x, at.y});
     seenPlayer_ = true;
     lastPosition_ = Vec2{at.x, at.y};
     if (player->isAutoMove || !player->baseObjectController) {
@@ -193,6 +192,27 @@ void AutoplayBot::EnterMap(game::MapLoader& loader) {
     hints_ = BotHints::Load(engine::Platform::Asset("maps/" + mapName_ + ".hints.json"));
     usedHint_ = nullptr;
     mode_ = Mode::Run;
+    // The key and the lifts are built with the map and stay; what hurts comes and goes.
+    engine::World& world = engine::World::Current();
+    key_ = world.FindObjectOfType<game::ItemKey>(true);
+    std::vector<game::ObjectMoveOnPath*> lifts;
+    world.FindObjectsOfType(lifts, true);
+    lifts_.assign(lifts.begin(), lifts.end());
+}
+
+// What a player sees on the screen around it, and a little more ahead.
+void AutoplayBot::SeeScene(Vec2 at) {
+    colliders_.clear();
+    hurting_.clear();
+    shells_.clear();
+    Physics2D::OverlapArea({at.x - 6, at.y - 8}, {at.x + 12, at.y + 8}, Hazards(), colliders_);
+    for (engine::Collider2D* c : colliders_) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* shell = c->gameObject().GetComponent<game::TurtleShield>();
+            shell && shell->collider2D == c)
+            shells_.push_back(shell);
+        if (Hurts(*c)) hurting_.push_back(c);
+    }
 }
 
 void AutoplayBot::Finish(Outcome outcome, const std::string& why) {
@@ -412,7 +432,7 @@ void AutoplayBot::Jump(const char* why) {
             std::abs(h.row - row_) <= 4)
             airTargetX_ = originX_ + (h.col + 0.5f) * kCell;
     // Nor is the castle's key jumped over: the jump comes down on it.
-    auto* key = engine::World::Current().FindObjectOfType<game::ItemKey>();
+    const game::ItemKey* key = key_.Get();
     const float x = player_ ? player_->transform().position().x : 0;
     if (key && !key->isActive && key->transform().position().x > x &&
         key->transform().position().x < x + 5)
@@ -470,11 +490,11 @@ void AutoplayBot::React(const Senses& s) {
 
 // The nearest lift ahead that a running jump can reach, other than the one the player is on.
 const game::ObjectMoveOnPath* AutoplayBot::TargetLift(const Senses& s) const {
-    std::vector<game::ObjectMoveOnPath*> lifts;
-    engine::World::Current().FindObjectsOfType(lifts);
     const game::ObjectMoveOnPath* best = nullptr;
     float bestGap = 0;
-    for (game::ObjectMoveOnPath* lift : lifts) {
+    for (const engine::Handle<game::ObjectMoveOnPath>& handle : lifts_) {
+        const game::ObjectMoveOnPath* lift = handle.Get();
+        if (!lift || !lift->isActiveAndEnabled()) continue;
         auto* box = lift->GetComponent<engine::BoxCollider2D>();
         if (!box) continue;
         const engine::Bounds2 b = box->bounds();
@@ -522,7 +542,7 @@ bool AutoplayBot::EnemyIn(const Senses& s, const float* heights, int count, floa
                           bool walkersOnly) const {
     for (int i = 0; i < count; ++i) {
         const Vec2 origin{s.front.x - 0.05f, s.front.y + heights[i]};
-        engine::RaycastHit2D hazard = HazardRay(origin, {1, 0}, length, walkersOnly);
+        engine::RaycastHit2D hazard = HazardRay(hurting_, origin, {1, 0}, length, walkersOnly);
         if (!hazard) continue;
         engine::RaycastHit2D solid = Physics2D::Raycast(origin, {1, 0}, length, Solid());
         if (!solid || hazard.distance < solid.distance) return true;
@@ -531,10 +551,7 @@ bool AutoplayBot::EnemyIn(const Senses& s, const float* heights, int count, floa
 }
 
 void AutoplayBot::TraceHazards(const Senses& s) const {
-    std::vector<engine::Collider2D*> colliders;
-    engine::World::Current().FindObjectsOfType(colliders);
-    for (engine::Collider2D* c : colliders) {
-        if (!Hurts(*c)) continue;
+    for (engine::Collider2D* c : hurting_) {
         const engine::Bounds2 b = c->bounds();
         if (std::fabs(b.Center().x - s.feet.x) < 2.5f && std::fabs(b.Center().y - s.feet.y) < 3)
             std::fprintf(stderr, "bot   hazard %s at %.2f,%.2f size %.2f,%.2f\n",
@@ -609,19 +626,16 @@ const engine::AnimationClip* KeyedClip(const engine::GameObject& object) {
 }
 
 // The castle's key while it waits to be taken.
-std::optional<engine::Bounds2> KeyBox() {
-    auto* key = engine::World::Current().FindObjectOfType<game::ItemKey>();
+std::optional<engine::Bounds2> KeyBox(const game::ItemKey* key) {
     auto* box = key ? key->GetComponent<engine::BoxCollider2D>() : nullptr;
     if (!box || key->isActive || !box->isActiveAndEnabled()) return std::nullopt;
     return box->bounds();
 }
 
-std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
-    std::vector<engine::Collider2D*> colliders;
-    engine::World::Current().FindObjectsOfType(colliders);
+std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D*>& hurting,
+                                            Vec2 feet, bool skipWalkers) {
     std::vector<HazardForecast> hazards;
-    for (engine::Collider2D* c : colliders) {
-        if (!Hurts(*c)) continue;
+    for (engine::Collider2D* c : hurting) {
         const engine::Bounds2 b = c->bounds();
         if (b.max.x < feet.x - 3 || b.min.x > feet.x + 8) continue;
         HazardForecast h;
@@ -670,8 +684,8 @@ std::vector<HazardForecast> ForecastHazards(Vec2 feet, bool skipWalkers) {
 // the player would run into one other than by coming down on top of a walker.
 bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers,
                            float seconds) const {
-    std::vector<HazardForecast> hazards = ForecastHazards(s.feet, skipWalkers);
-    const std::optional<engine::Bounds2> key = KeyBox();
+    std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, skipWalkers);
+    const std::optional<engine::Bounds2> key = KeyBox(key_.Get());
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
@@ -710,8 +724,8 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
 }
 
 bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
-    std::vector<HazardForecast> hazards = ForecastHazards(s.feet, false);
-    const std::optional<engine::Bounds2> key = KeyBox();
+    std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, false);
+    const std::optional<engine::Bounds2> key = KeyBox(key_.Get());
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
@@ -764,10 +778,8 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
 }
 
 const engine::Bounds2* AutoplayBot::RestingShellBelow(const Senses& s) {
-    std::vector<game::TurtleShield*> shells;
-    engine::World::Current().FindObjectsOfType(shells);
     const float half = s.front.x - s.feet.x;
-    for (game::TurtleShield* shell : shells) {
+    for (game::TurtleShield* shell : shells_) {
         if (shell->isMoving || !shell->collider2D || !shell->collider2D->isActiveAndEnabled())
             continue;
         const engine::Bounds2 b = shell->collider2D->bounds();
@@ -810,7 +822,7 @@ bool AutoplayBot::LandsInGap(const Senses& s) const {
 bool AutoplayBot::WalkerBehind(const Senses& s) const {
     const float back = s.front.x - s.feet.x;
     const Vec2 origin{s.feet.x - back + 0.05f, s.feet.y + 0.2f};
-    return static_cast<bool>(HazardRay(origin, {-1, 0}, 1.0f, true));
+    return static_cast<bool>(HazardRay(hurting_, origin, {-1, 0}, 1.0f, true));
 }
 
 bool AutoplayBot::WallAhead(const Senses& s) const {

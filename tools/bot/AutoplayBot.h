@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 #include "tools/bot/BotHints.h"
@@ -18,6 +19,8 @@ class World;
 
 namespace game {
 class CharacterController;
+class ItemKey;
+class TurtleShield;
 class MapLoader;
 class ObjectMoveOnPath;
 }  // namespace game
@@ -75,6 +78,8 @@ private:
     void TapUi(engine::GameObject& control);
     bool StartPanel();
     void EnterMap(game::MapLoader& loader);
+    // What is in play near `at` this frame: the boxes that hurt and the shells.
+    void SeeScene(engine::Vec2 at);
     void Drive(game::CharacterController& player, game::MapLoader& loader);
     Senses Sense(game::CharacterController& player, game::MapLoader& loader);
     void FollowHint(const Senses& s);
@@ -133,7 +138,12 @@ private:
     int nextPointer_ = 1000;
     engine::Vec2 lastPosition_;
     engine::Bounds2 shellBelow_;
-    int shellSide_ = 0;  // the side of a still shell below that the fall is steered to
+    int shellSide_ = 0;
+    std::vector<engine::Collider2D*> colliders_, hurting_;  // this frame's, see SeeScene
+    std::vector<game::TurtleShield*> shells_;
+    engine::Handle<game::ItemKey> key_;  // the castle's key, if the map has one
+    std::vector<engine::Handle<game::ObjectMoveOnPath>>
+        lifts_;  // the side of a still shell below that the fall is steered to
     std::string why_;
     bool seenPlayer_ = false;  // the player has been in play on this map
     // MQ_BOT_TRACE in the environment prints what the bot sees and does, a line per frame.

@@ -186,4 +186,37 @@ TEST_F(Raycast, OverlapPointAndTapsPickTheColliderNearestTheCamera) {
     EXPECT_EQ(gift->taps, 1);
 }
 
+// The area query behind "what is near me": bounds that meet the box, by layer, each collider once
+// however many convex pieces it has, switched-off and moved colliders as they are now.
+TEST_F(Raycast, OverlapAreaListsEachLiveColliderMeetingTheBoxOnce) {
+    BoxCollider2D* near = Box("near", {1, 0}, {1, 1});
+    BoxCollider2D* item = Box("item", {-1, 0}, {1, 1}, kItem);
+    BoxCollider2D* off = Box("off", {0, 1}, {1, 1});
+    BoxCollider2D* mover = Box("mover", {10, 0}, {1, 1});
+    Box("far", {20, 0}, {1, 1});
+    PolygonCollider2D* cup =
+        Polygon("cup", {{-2, -4}, {4, -4}, {4, 0}, {2, 0}, {2, -2}, {0, -2}, {0, 0}, {-2, 0}});
+    off->SetEnabled(false);
+    mover->gameObject().transform().SetPosition({2, 1, 0});
+    auto found = [](Vec2 min, Vec2 max, LayerMask mask = LayerMask::All()) {
+        std::vector<Collider2D*> out;
+        Physics2D::OverlapArea(min, max, mask, out);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto sorted = [](std::vector<Collider2D*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(found({-3, -3}, {3, 3}), sorted({near, item, mover, cup}));
+    EXPECT_EQ(found({-3, -3}, {3, 3}, LayerMask::GetMask("Item")), sorted({item}));
+    EXPECT_EQ(found({1.4f, -0.4f}, {1.45f, 0.4f}), sorted({near})) << "a thin box inside one";
+    EXPECT_EQ(found({5, 5}, {6, 6}), sorted({}));
+    EXPECT_EQ(found({3, 3}, {-3, -3}), sorted({})) << "min above max";
+    EXPECT_EQ(found({-Physics2D::kInfinity, 0}, {0, 0}), sorted({})) << "not finite";
+    std::vector<Collider2D*> kept{near};
+    Physics2D::OverlapArea({19, -1}, {21, 1}, LayerMask::All(), kept);
+    EXPECT_EQ(kept.size(), 2u) << "appends after what the list holds";
+}
+
 }  // namespace
