@@ -34,6 +34,7 @@
 #include "game/items/ItemKey.h"
 #include "game/level/MapLoader.h"
 #include "game/physics/AutoRotation.h"
+#include "game/physics/BaseEnemyMove.h"
 #include "game/physics/BaseObjectController.h"
 #include "game/physics/ObjectMoveOnPath.h"
 #include "game/player/CharacterController.h"
@@ -367,6 +368,7 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
 void AutoplayBot::FollowHint(const Senses& s) {
     // A lift carries the player up and down through the rows of its hint.
     const BotHint* hint = hints_.At(s.col, s.row, s.onPlatform ? 6 : 2);
+    if (!hint) hint = PipeBeside(s);
     if (!hint) {
         usedHint_ = nullptr;
         return;
@@ -397,6 +399,20 @@ void AutoplayBot::FollowHint(const Senses& s) {
         default:  // "stop" marks where the level ends; the pole or the key takes over there
             break;
     }
+}
+
+// A pipe's mouth is two cells wide: standing on the other half of it, where the game shows the
+// pipe button, is standing at the pipe.
+const BotHint* AutoplayBot::PipeBeside(const Senses& s) const {
+    game::GUIManager* gui = game::GUIManager::Instance();
+    if (!s.grounded || !gui || !gui->buttonPipe ||
+        !gui->buttonPipe->gameObject().activeInHierarchy())
+        return nullptr;
+    for (int side : {1, -1})
+        if (const BotHint* h = hints_.At(s.col + side, s.row, 1);
+            h && h->kind == BotHint::Kind::Pipe)
+            return h;
+    return nullptr;
 }
 
 // Jumps that leave the player standing where it was (pressed against a step it cannot leave
@@ -506,11 +522,13 @@ const game::ObjectMoveOnPath* AutoplayBot::TargetLift(const Senses& s) const {
 }
 
 // Tries the jump out: the player running and jumping now, the lift moving on its schedule;
-// true when the player would come down onto the lift's floor.
+// true when the player would come down onto the lift's floor, not rise into its underside (which
+// stops the jump there and drops the player into the gap).
 bool AutoplayBot::JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift) const {
     auto* box = lift.GetComponent<engine::BoxCollider2D>();
     if (!box) return false;
     LiftForecast floor(lift, box->bounds());
+    const float thickness = box->bounds().max.y - box->bounds().min.y;
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, g = body.gravity * body.gravityScale;
     // In the air the run key is let go over the lift's middle (see Drive).
@@ -525,6 +543,9 @@ bool AutoplayBot::JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift)
         floor.Step(dt);
         const bool over = x + half - margin > floor.left && x - half + margin < floor.right;
         if (vy < 0 && before >= 0 && y <= floor.top) return over;
+        const bool under = x + half > floor.left && x - half < floor.right;
+        const float head = y + s.height - (floor.top - thickness);
+        if (vy > 0 && under && head >= 0 && before + s.height < -thickness) return false;
         if (y < floor.top - 3) return false;
     }
     return false;
@@ -558,6 +579,15 @@ void AutoplayBot::TraceHazards(const Senses& s) const {
                          c->gameObject().name().c_str(), b.Center().x, b.Center().y, b.Size().x,
                          b.Size().y);
     }
+    for (const engine::Handle<game::ObjectMoveOnPath>& handle : lifts_) {
+        const game::ObjectMoveOnPath* lift = handle.Get();
+        auto* box = lift ? lift->GetComponent<engine::BoxCollider2D>() : nullptr;
+        if (!box) continue;
+        const engine::Bounds2 b = box->bounds();
+        if (b.max.x > s.feet.x - 3 && b.min.x < s.feet.x + 5)
+            std::fprintf(stderr, "bot   lift %.2f..%.2f top %.2f bottom %.2f\n", b.min.x, b.max.x,
+                         b.max.y, b.min.y);
+    }
 }
 
 namespace {
@@ -569,6 +599,7 @@ struct HazardForecast {
     Vec2 velocity;
     float gravity = 0, floor = 0;
     float walkerGravity = 0;  // the gravity a walker falls with once past its floor's end
+    float hop = 0;            // a hopper springs up again with this speed on every landing
     bool turning = false;
     Vec2 pivot;
     float rate = 0;  // radians per second about the pivot
@@ -610,6 +641,7 @@ struct HazardForecast {
         if (gravity != 0 && box.min.y < floor) {
             box.max.y += floor - box.min.y;
             box.min.y = floor;
+            velocity.y = hop;
         }
     }
 };
@@ -651,7 +683,10 @@ std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D
             h.speed = animator->speed;
         } else if (body) {
             h.velocity = {body->vectorSpeed.x, body->vectorSpeed.y};
-            if (!body->isColidingBottom) {
+            auto* walk = c->gameObject().GetComponentInParent<game::BaseEnemyMove>();
+            if (walk && walk->isActiveAndEnabled() && walk->canJumpWhenGrounded)
+                h.hop = body->jumpSpeed;
+            if (!body->isColidingBottom || h.hop > 0) {
                 // In the air it comes down on whatever floor is under it.
                 h.gravity = body->gravity * body->gravityScale;
                 engine::RaycastHit2D below =

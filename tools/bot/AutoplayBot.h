@@ -83,6 +83,8 @@ private:
     void Drive(game::CharacterController& player, game::MapLoader& loader);
     Senses Sense(game::CharacterController& player, game::MapLoader& loader);
     void FollowHint(const Senses& s);
+    // The pipe hint of the pipe mouth the player stands on, when it stands beside the hint.
+    const BotHint* PipeBeside(const Senses& s) const;
     void React(const Senses& s);
     void Jump(const char* why);
     void Unstick(const Senses& s);
