@@ -15,6 +15,7 @@
 #include "game/enemies/EnemyMoveLoop.h"
 #include "game/enemies/EnemyPlant.h"
 #include "game/enemies/GiveDamageToPlayer.h"
+#include "game/enemies/PlantMouth.h"
 #include "game/level/MapAssetManager.h"
 #include "game/physics/BaseEnemyMove.h"
 #include "game/physics/BaseObjectController.h"
@@ -157,6 +158,11 @@ void BuildPlant(GameObject& root) {
     // Facing right at a positive scale, so the death throw does not mirror it off the pipe.
     enemy->baseObjectController->startRightFirst = true;
     enemy->healthController = AddHealth(root, 1, animator);
+    auto* mouth = root.AddComponent<PlantMouth>();
+    mouth->plant = enemy;
+    mouth->head = &head.transform();
+    // Out once its top clears the pipe's mouth.
+    mouth->hiddenBelow = -kPlantBox.y / 2 - kPlantSunk + 0.05f;
 }
 
 void BuildFish(GameObject& root) {

@@ -211,12 +211,19 @@ TEST_F(Enemy, APlantRisesAndSinksAndItsDeadHeadHurtsNoOne) {
     ASSERT_TRUE(plant->isActive);
     Transform& head = plant->animator->transform();
     float low = 100, high = -100;
+    int hiddenFrames = 0, boxOffWhileUp = 0;
     for (int i = 0; i < 360; ++i) {
         Frame();
-        low = std::min(low, head.localPosition().y);
-        high = std::max(high, head.localPosition().y);
+        const float y = head.localPosition().y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+        // Its own box, which stands where the head peaks, is off while the head is in the pipe.
+        if (!plant->collider2D->enabled()) ++hiddenFrames;
+        if (!plant->collider2D->enabled() && y > low + 0.3f) ++boxOffWhileUp;
     }
     EXPECT_GT(high - low, 0.55f) << "in and out of its pipe";
+    EXPECT_GT(hiddenFrames, 60) << "hidden for part of every cycle";
+    EXPECT_EQ(boxOffWhileUp, 0) << "never hidden with its head out";
     EXPECT_NEAR(plant->transform().position().y, 0.31f, 0.02f) << "standing where it was put";
     SpawnPlayer(3);
     Vulnerable();
