@@ -1,8 +1,8 @@
+#include "bench/support/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#include "bench/support/HeadlessLevel.h"
 
 // The replacement below is malloc-backed; GCC cannot see that its new and delete pair up.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -35,6 +35,10 @@ void StartCountingAllocations() {
 long StopCountingAllocations() {
     gCounting = false;
     return gAllocations;
+}
+
+long CountedAllocations() {
+    return gAllocations.load(std::memory_order_relaxed);
 }
 
 }  // namespace bench

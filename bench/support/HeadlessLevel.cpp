@@ -1,6 +1,5 @@
 #include "bench/support/HeadlessLevel.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +10,8 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/physics/ObjectMoveLoop.h"
+#include "game/physics/ObjectMoveOnPath.h"
 #include "game/scenes/GameScenes.h"
 #include "game/templates/GameLayers.h"
 
@@ -45,16 +46,15 @@ void HeadlessLevel::Frames(long count) {
     app_->RunFrames(count);
 }
 
+void HeadlessLevel::WakeMovers() {
+    for (auto* loop : All<game::ObjectMoveLoop>())
+        if (!loop->isMove) loop->Active();
+    for (auto* path : All<game::ObjectMoveOnPath>())
+        if (!path->isActive) path->Active();
+}
+
 void MeasureFrames(benchmark::State& state, HeadlessLevel& level) {
-    long frames = 0;
-    StartCountingAllocations();
-    for (auto _ : state) {
-        level.Frames(1);
-        ++frames;
-    }
-    long allocations = StopCountingAllocations();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / std::max(frames, 1L));
+    MeasureAllocations(state, "allocs_per_frame", [&level] { level.Frames(1); });
 }
 
 }  // namespace bench

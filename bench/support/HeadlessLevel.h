@@ -4,18 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class Application;
-class World;
 }  // namespace engine
 
 namespace bench {
-
-// Counts every heap allocation of the process between Start and Stop. Linking this library
-// replaces the global operator new for the whole benchmark program.
-void StartCountingAllocations();
-long StopCountingAllocations();
 
 // The game, headless, with `level` built from a fresh save in a temporary folder and play
 // started as the start panel's Continue starts it. Quiet: log lines are not echoed.
@@ -27,6 +25,16 @@ public:
     engine::Application& app() { return *app_; }
     engine::World& world();
     void Frames(long count);
+
+    // Every object of the level with a T, asleep or awake.
+    template <class T>
+    std::vector<T*> All() {
+        std::vector<T*> found;
+        world().FindObjectsOfType(found, true);
+        return found;
+    }
+    // Starts every moving platform and path mover the view would start as it passes.
+    void WakeMovers();
 
 private:
     std::unique_ptr<engine::Application> app_;

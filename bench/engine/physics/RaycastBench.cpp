@@ -5,10 +5,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -19,36 +18,13 @@
 
 using namespace engine;
 
-// Every allocation of the process is counted, so the benchmarks can show that a frame's queries
-// and a fixed step's contacts allocate nothing once the level is built.
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC sees malloc and free on either side of the replaced operators and warns of a mismatch
-// that a replacement pair is by definition free of.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
 namespace {
 
-// Allocations per iteration of the timed loop that began when `before` was read.
-void ReportAllocations(benchmark::State& state, long before) {
-    long made = gAllocations - before;
+// Allocations per iteration of the timed loop, counted since it was about to begin: a frame's
+// queries and a fixed step's contacts allocate nothing once the level is built.
+void ReportAllocations(benchmark::State& state) {
     state.counters["allocs/iter"] =
-        static_cast<double>(made) / static_cast<double>(state.iterations());
+        bench::AllocationsPer(bench::StopCountingAllocations(), state.iterations());
 }
 
 constexpr float kCell = 0.56f;
@@ -194,10 +170,10 @@ Scene& TheScene() {
 void BM_TreeRaysPerFrame(benchmark::State& state) {
     Scene& s = TheScene();
     int hits = s.CastAll();
-    long before = gAllocations;
+    bench::StartCountingAllocations();
     for (auto _ : state)
         benchmark::DoNotOptimize(hits += s.CastAll());
-    ReportAllocations(state, before);
+    ReportAllocations(state);
     state.counters["proxies"] = static_cast<double>(s.world.System<PhysicsSystem>().proxyCount());
     state.counters["height"] = s.world.System<PhysicsSystem>().treeHeight();
     state.counters["rebuilds"] = s.world.System<PhysicsSystem>().treeRebuilds();
@@ -209,12 +185,12 @@ void BM_TreeRaysPerFrameBodiesMoving(benchmark::State& state) {
     int frame = 0, hits = 0;
     s.MoveAll(frame++);
     s.CastAll();
-    long before = gAllocations;
+    bench::StartCountingAllocations();
     for (auto _ : state) {
         s.MoveAll(frame++);
         benchmark::DoNotOptimize(hits += s.CastAll());
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state);
 }
 BENCHMARK(BM_TreeRaysPerFrameBodiesMoving)->Unit(benchmark::kMicrosecond);
 
@@ -290,12 +266,12 @@ void BM_TriggerPassPerFixedStep(benchmark::State& state) {
         s.MoveAll(frame++);
         physics.OnFixedStep();
     }
-    long before = gAllocations;
+    bench::StartCountingAllocations();
     for (auto _ : state) {
         s.MoveAll(frame++);
         physics.OnFixedStep();
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state);
 }
 BENCHMARK(BM_TriggerPassPerFixedStep)->Unit(benchmark::kMicrosecond);
 

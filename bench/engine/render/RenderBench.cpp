@@ -8,11 +8,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,26 +26,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The counting replacements pair malloc with free themselves; GCC cannot see that once
-// std::free is inlined into a replaced operator delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -127,16 +105,18 @@ void FrameOf(benchmark::State& state, int sprites, int uiElements) {
         display->RenderFrame(world);
     }
     long allocations = 0, frames = 0;
+    bench::StartCountingAllocations();
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = bench::CountedAllocations();
         Input::BeginFrame();
         world.Frame(1.0f / 60.0f);
         display->RenderFrame(world);
-        allocations += gAllocations.load() - before;
+        allocations += bench::CountedAllocations() - before;
         ++frames;
     }
+    bench::StopCountingAllocations();
     state.counters["drawn"] = static_cast<double>(display->lastDrawCount());
-    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+    state.counters["allocs/frame"] = bench::AllocationsPer(allocations, frames);
 }
 
 void BM_Frame_2000Sprites_50UI(benchmark::State& state) {

@@ -2,35 +2,14 @@
 // A counting allocator reports heap allocations per cycle, which must stay at zero.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/SimplePool.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements below pair malloc with free themselves; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -64,16 +43,18 @@ void BM_SpawnDespawnWarm(benchmark::State& state) {
     cycle();  // warm: the engine's own lists reach their working size
     world.Frame(1.0f / 60.0f);
     long total = 0;
+    bench::StartCountingAllocations();
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long before = bench::CountedAllocations();
         cycle();
-        total += allocations.load() - before;
+        total += bench::CountedAllocations() - before;
         // The frame runs the pending Starts, as it would in play; its own cost is counted by
         // the engine's frame benchmark.
         world.Frame(1.0f / 60.0f);
     }
+    bench::StopCountingAllocations();
     state.counters["allocs_per_cycle"] =
-        benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
+        benchmark::Counter(bench::AllocationsPer(total, state.iterations()));
     state.SetItemsProcessed(state.iterations() * batch);
     SimplePool::ClearPool();
 }

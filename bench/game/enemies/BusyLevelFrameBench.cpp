@@ -4,41 +4,26 @@
 // hurts it and the level keeps running.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "bench/support/HeadlessLevel.h"
-#include "engine/core/World.h"
 #include "game/enemies/BaseEnemyController.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/physics/ObjectMoveLoop.h"
-#include "game/physics/ObjectMoveOnPath.h"
 #include "game/player/CharacterController.h"
 
 namespace {
 
-template <class T>
-std::vector<T*> All(engine::World& world) {
-    std::vector<T*> found;
-    world.FindObjectsOfType(found, true);
-    return found;
-}
-
 // Wakes everything the activation area would wake as the view passes; returns the enemies.
-int WakeEverything(engine::World& world) {
-    auto enemies = All<game::BaseEnemyController>(world);
+int WakeEverything(bench::HeadlessLevel& level) {
+    auto enemies = level.All<game::BaseEnemyController>();
     for (auto* enemy : enemies)
         if (enemy->gameObject().activeInHierarchy()) enemy->Active();
-    for (auto* loop : All<game::ObjectMoveLoop>(world))
-        if (!loop->isMove) loop->Active();
-    for (auto* path : All<game::ObjectMoveOnPath>(world))
-        if (!path->isActive) path->Active();
+    level.WakeMovers();
     return static_cast<int>(enemies.size());
 }
 
 void BM_BusiestLevelAllAwake(benchmark::State& state) {
     bench::HeadlessLevel level("1_3");
     game::GamePlayController::Instance()->characterController->isAutoMove = true;
-    const int enemies = WakeEverything(level.world());
+    const int enemies = WakeEverything(level);
     level.Frames(120);  // settle: first leaps and falls, pools warm
     bench::MeasureFrames(state, level);
     state.counters["enemies"] = enemies;

@@ -4,40 +4,25 @@
 // target is none). The player stands at the start, invulnerable, so the level keeps running.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "bench/support/HeadlessLevel.h"
-#include "engine/core/World.h"
 #include "game/enemies/BaseEnemyController.h"
 #include "game/enemies/CannonController.h"
 #include "game/enemies/FireballChain.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/physics/ObjectMoveLoop.h"
-#include "game/physics/ObjectMoveOnPath.h"
 #include "game/player/CharacterController.h"
 
 namespace {
 
-template <class T>
-std::vector<T*> All(engine::World& world) {
-    std::vector<T*> found;
-    world.FindObjectsOfType(found, true);
-    return found;
-}
-
 // Wakes what the activation area and the player's presence would wake; returns the hazards.
-int WakeEverything(engine::World& world) {
+int WakeEverything(bench::HeadlessLevel& level) {
     int count = 0;
-    for (auto* enemy : All<game::BaseEnemyController>(world))
+    for (auto* enemy : level.All<game::BaseEnemyController>())
         if (enemy->gameObject().activeInHierarchy()) enemy->Active(), ++count;
-    for (auto* cannon : All<game::CannonController>(world))
+    for (auto* cannon : level.All<game::CannonController>())
         cannon->Active(), ++count;
-    for (auto* chain : All<game::FireballChain>(world))
+    for (auto* chain : level.All<game::FireballChain>())
         chain->isMove = true, ++count;
-    for (auto* loop : All<game::ObjectMoveLoop>(world))
-        if (!loop->isMove) loop->Active();
-    for (auto* path : All<game::ObjectMoveOnPath>(world))
-        if (!path->isActive) path->Active();
+    level.WakeMovers();
     return count;
 }
 
@@ -47,7 +32,7 @@ void BM_CastleAllAwake(benchmark::State& state) {
     player->isAutoMove = true;
     player->isSaving = true;
     player->timeOutSaving = 1e9f;
-    const int hazards = WakeEverything(level.world());
+    const int hazards = WakeEverything(level);
     // Settle for 30 s: several shots of every cannon and of the boss, pools warm, and most
     // colliders past their first contact (the engine sets up a collider's listeners then).
     level.Frames(1800);

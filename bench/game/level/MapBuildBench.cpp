@@ -5,11 +5,9 @@
 // allocations per frame from a counting allocator, which must stay at zero.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -31,22 +29,6 @@
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/PipeTemplate.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -129,13 +111,7 @@ void BM_LevelFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 3000; ++i)
         frame();
-    long before = allocations.load(), frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    bench::MeasureAllocations(state, "allocs/frame", frame);
 }
 
 const int registered = [] {

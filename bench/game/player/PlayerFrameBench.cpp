@@ -3,9 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,25 +17,6 @@
 #include "game/player/InputController.h"
 #include "game/templates/GameLayers.h"
 #include "game/templates/PlayerTemplate.h"
-
-namespace {
-long gAllocations = 0;
-bool gCounting = false;
-}  // namespace
-
-// The replaced global allocator below is malloc-backed; GCC cannot see that it pairs up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -67,17 +46,8 @@ void BM_PlayerFrame(benchmark::State& state) {
     for (; n < 300; ++n)
         frame(n);  // warm: pools, routines, the jump dust's pool
 
-    long frames = 0;
-    gAllocations = 0;
-    gCounting = true;
-    for (auto _ : state) {
-        frame(n++);
-        ++frames;
-    }
-    gCounting = false;
+    bench::MeasureAllocations(state, "allocs_per_frame", [&] { frame(n++); });
     if (!go->activeSelf()) state.SkipWithError("the player left the ground");
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations) / std::max(frames, 1L));
     engine::Settings::Bind(nullptr);
 }
 BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
