@@ -1,11 +1,8 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioClip.h"
@@ -27,6 +24,7 @@
 #include "game/templates/GameLayers.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/PlayerTemplate.h"
+#include "tests/game/support/GameTestScene.h"
 
 namespace level_test {
 
@@ -34,20 +32,11 @@ namespace level_test {
 // sound device with the effects these objects play, flat ground whose top is y = 0 from x = -20
 // to 20, the gameplay controller with the item spawner, and (on request) the real player and an
 // activation area like the one that travels with the view.
-class LevelObjectScene : public ::testing::Test {
+class LevelObjectScene : public game_test::GameTestScene {
 protected:
-    static constexpr float kDt = 1.0f / 60.0f;
     static constexpr float kCell = 0.56f;
 
-    LevelObjectScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-level-XXXXXX");
-        folder_ = mkdtemp(pattern.data());
-        engine::Log::SetEchoToStderr(false);
-        engine::Settings::Bind(engine::SettingsStore::Open(folder_ / "settings.db"));
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::AudioSystem::SetBackend(engine::AudioBackend::Silent);
-        game::GameLayers::Define();
+    LevelObjectScene() : GameTestScene("mq-level") {
         game::GameData::playerState = game::PlayerState::NORMAL;
         game::GameData::coin = 0;
         game::GameData::life = 3;
@@ -59,47 +48,24 @@ protected:
         gameplay->itemSpawnController = items.itemSpawnController;
         gameplay->coinModel = items.coinModel;
     }
-    ~LevelObjectScene() override {
-        engine::Input::Reset();
-        engine::Time::Reset();
-        game::SimplePool::ClearPool();
-        engine::Settings::Bind(nullptr);
-        engine::Log::SetEchoToStderr(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
 
     void LoadClips() {
-        game::SoundController* sound = game::SoundController::Instance();
-        auto clip = [](const char* path) {
-            return engine::AudioClip::Load(engine::Platform::Asset(path));
-        };
-        sound->soundEnemyDie = clip("sounds/enemy_die.wav");
-        sound->soundBreak = clip("sounds/break.wav");
-        sound->soundCoin = clip("sounds/coin.wav");
-        sound->soundItem = clip("sounds/item.wav");
-        sound->soundFireball = clip("sounds/fireball.wav");
-        sound->soundTakeDamage = clip("sounds/take_damage.wav");
-        sound->soundDie = clip("sounds/die.wav");
-    }
-
-    engine::GameObject* Solid(engine::Vec2 centre, engine::Vec2 size,
-                              int layer = game::GameLayers::Ground) {
-        engine::GameObject* go = world.CreateGameObject("Solid");
-        go->layer = layer;
-        go->transform().SetPosition({centre.x, centre.y, 0});
-        go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-        return go;
+        using game::SoundController;
+        LoadSound(&SoundController::soundEnemyDie, "sounds/enemy_die.wav");
+        LoadSound(&SoundController::soundBreak, "sounds/break.wav");
+        LoadSound(&SoundController::soundCoin, "sounds/coin.wav");
+        LoadSound(&SoundController::soundItem, "sounds/item.wav");
+        LoadSound(&SoundController::soundFireball, "sounds/fireball.wav");
+        LoadSound(&SoundController::soundTakeDamage, "sounds/take_damage.wav");
+        LoadSound(&SoundController::soundDie, "sounds/die.wav");
     }
 
     // The player standing on the ground at x, woken as play starts.
     game::CharacterController* SpawnPlayer(float x,
                                            game::PlayerState state = game::PlayerState::NORMAL) {
         game::GameData::playerState = state;
-        engine::GameObject* go = world.Instantiate(game::PlayerTemplate::Get());
-        player = go->GetComponent<game::CharacterController>();
+        player = InstantiatePlayer(x);
         body = player->baseObjectController;
-        go->transform().SetPosition({x, body->boxSize.y * 0.5f + 0.01f, -5});
         gameplay->characterController = player;
         return player;
     }
@@ -130,39 +96,9 @@ protected:
         return area;
     }
 
-    void Frame(float dt = kDt) {
-        engine::Input::BeginFrame();
-        world.Frame(dt);
-    }
-    void Run(float seconds, float dt = kDt) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i)
-            Frame(dt);
-    }
-    // Frames until `done` holds, at most `seconds`; true when it did.
-    template <class Done>
-    bool RunUntil(Done&& done, float seconds, float dt = kDt) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) {
-            if (done()) return true;
-            Frame(dt);
-        }
-        return done();
-    }
-
-    // One-shots of the clip called `clip` the silent device has heard so far.
-    int Played(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : world.System<engine::AudioSystem>().recording()->events())
-            if (e.clip == clip && e.type == engine::AudioEvent::Type::OneShot) ++n;
-        return n;
-    }
-
-    engine::World world;
     game::GamePlayController* gameplay = nullptr;
     game::CharacterController* player = nullptr;
     game::BaseObjectController* body = nullptr;
-
-private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace level_test

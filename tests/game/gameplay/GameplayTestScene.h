@@ -1,12 +1,9 @@
 #pragma once
 
-#include <stdlib.h>
+#include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +29,7 @@
 #include "game/templates/GameLayers.h"
 #include "game/templates/PlayerTemplate.h"
 #include "platform/clock/FakeTrustedClock.h"
+#include "tests/game/support/GameTestScene.h"
 
 namespace gameplay_test {
 
@@ -39,20 +37,9 @@ namespace gameplay_test {
 // the player at the origin, the gameplay controller with the in-game interface, and a map loader
 // that never builds (it stays inactive) holding the camera limits. The scene names the game
 // loads are registered and record which one was asked for last.
-class GameScene : public ::testing::Test {
+class GameScene : public game_test::GameTestScene {
 protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    GameScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-gameplay-XXXXXX");
-        folder_ = mkdtemp(pattern.data());
-        engine::Log::SetEchoToStderr(false);
-        Reopen();
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::AudioSystem::SetBackend(engine::AudioBackend::Silent);
-        game::GameLayers::Define();
-        platform::TrustedClock::Install(std::make_unique<platform::FakeTrustedClock>());
+    GameScene() : GameTestScene("mq-gameplay", {.fakeClock = true}) {
         game::GameData::LoadData();
         game::LoadingSceneManager::sceneToLoad.clear();
         game::Context::coinCollect = 0;
@@ -60,21 +47,6 @@ protected:
             world.scenes().Register(name, [this, name](engine::World&) { loaded.push_back(name); });
         world.scenes().LoadSceneImmediate("MainGame");
         loaded.clear();
-    }
-    ~GameScene() override {
-        engine::Input::Reset();
-        engine::Time::Reset();
-        game::SimplePool::ClearPool();
-        platform::TrustedClock::Install(nullptr);
-        engine::Settings::Bind(nullptr);
-        engine::Log::SetEchoToStderr(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    // Closes and reopens the store, as the next run of the game would.
-    void Reopen() {
-        engine::Settings::Bind(nullptr);
-        engine::Settings::Bind(engine::SettingsStore::Open(folder_ / "settings.db"));
     }
 
     // The scene as the game builds it, frozen on the start panel after its first frame.
@@ -86,10 +58,7 @@ protected:
         engine::Time::timeScale = 0;  // the map loader stops the world when it wakes
         play = game::BuildGamePlayController(world);
         if (withPlayer) {
-            engine::GameObject* go = world.Instantiate(game::PlayerTemplate::Get());
-            player = go->GetComponent<game::CharacterController>();
-            float half = player->baseObjectController->boxSize.y * 0.5f;
-            go->transform().SetPosition({0, half + 0.01f, -5});
+            player = InstantiatePlayer(0);
             play->characterController = player;
         }
         engine::GameObject* loader = world.CreateGameObject("MapLoader");
@@ -109,22 +78,8 @@ protected:
         engine::Time::timeScale = 1;  // the inactive loader cannot do it
     }
 
-    template <class Script>
-    void Frame(Script&& script, float dt = kDt) {
-        engine::Input::BeginFrame();
-        script();
-        world.Frame(dt);
-    }
-    void Frame(float dt = kDt) {
-        Frame([] {}, dt);
-    }
-    void Run(float seconds, float dt = kDt) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i)
-            Frame(dt);
-    }
     static bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
-    engine::World world;
     std::vector<std::string> loaded;  // scenes built, in order
     game::GamePlayController* play = nullptr;
     game::CharacterController* player = nullptr;
@@ -132,9 +87,6 @@ protected:
     engine::CameraNumericBoundaries* limits = nullptr;
     game::GameUiParts ui;
     game::GUIManager* gui = nullptr;
-
-private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace gameplay_test

@@ -41,27 +41,16 @@ std::vector<T*> Under(Transform* parent) {
     return out;
 }
 
-class CastleLevel : public ::testing::Test {
+class CastleLevel : public game_test::GameTestScene {
 protected:
-    static constexpr float kDt = 1.0f / 60.0f;
     static constexpr float kCell = 0.56f;
 
-    CastleLevel() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-castle-XXXXXX");
-        folder_ = mkdtemp(pattern.data());
-        Log::SetEchoToStderr(false);
-        Settings::Bind(SettingsStore::Open(folder_ / "settings.db"));
-        Time::Reset();
-        Input::Reset();
+    CastleLevel() : GameTestScene("mq-castle") {
         Random::InitState(3);
         Screen::width = 1280;
         Screen::height = 720;
-        AudioSystem::SetBackend(AudioBackend::Silent);
-        game::GameLayers::Define();
-        game::SoundController* sound = game::SoundController::Instance();
-        auto clip = [](const char* path) { return AudioClip::Load(Platform::Asset(path)); };
-        sound->soundCannon = clip("sounds/cannon.wav");
-        sound->soundBossBullet = clip("sounds/boss_bullet.wav");
+        LoadSound(&game::SoundController::soundCannon, "sounds/cannon.wav");
+        LoadSound(&game::SoundController::soundBossBullet, "sounds/boss_bullet.wav");
         game::GameData::playerState = game::PlayerState::NORMAL;
         game::GameData::world = "1_4";
         game::MapAssetManager& catalogue = game::MapAssetManager::Shared();
@@ -76,16 +65,7 @@ protected:
         level.mapLoader->StartGame();
         Run(0.1f);
     }
-    ~CastleLevel() override {
-        Input::Reset();
-        Time::Reset();
-        game::SimplePool::ClearPool();
-        Settings::Bind(nullptr);
-        Log::SetEchoToStderr(true);
-        game::GameData::world = "1_1";
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    ~CastleLevel() override { game::GameData::world = "1_1"; }
 
     void Build(World& w) {
         level = game::BuildLevelObjects(w, &game::MapAssetManager::Shared());
@@ -116,18 +96,6 @@ protected:
         player->timeOutSaving = vulnerable ? 0 : 1000;
         level.cameraFollow->Move(0.5f);
     }
-    void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) {
-            Input::BeginFrame();
-            world.Frame(kDt);
-        }
-    }
-    int Played(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : world.System<AudioSystem>().recording()->events())
-            n += e.clip == clip && e.type == AudioEvent::Type::OneShot;
-        return n;
-    }
     template <class T>
     std::vector<T*> Objects() const {
         return Under<T>(level.mapLoader->objectContainer);
@@ -137,13 +105,9 @@ protected:
         return Under<T>(level.mapLoader->enemyContainer);
     }
 
-    World world;
     game::LevelSceneParts level;
     game::GamePlayController* play = nullptr;
     game::CharacterController* player = nullptr;
-
-private:
-    std::filesystem::path folder_;
 };
 
 TEST_F(CastleLevel, EveryHazardOfTheMapIsBuiltOnItsCell) {

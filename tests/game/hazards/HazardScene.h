@@ -14,14 +14,9 @@ namespace hazard_test {
 class HazardScene : public level_test::LevelObjectScene {
 protected:
     HazardScene() {
-        SoundClip(&game::SoundController::soundCannon, "sounds/cannon.wav");
-        SoundClip(&game::SoundController::soundBossBullet, "sounds/boss_bullet.wav");
-        SoundClip(&game::SoundController::soundFire, "sounds/fire.wav");
-    }
-
-    void SoundClip(engine::AudioClipRef game::SoundController::*slot, const char* path) {
-        game::SoundController::Instance()->*slot =
-            engine::AudioClip::Load(engine::Platform::Asset(path));
+        LoadSound(&game::SoundController::soundCannon, "sounds/cannon.wav");
+        LoadSound(&game::SoundController::soundBossBullet, "sounds/boss_bullet.wav");
+        LoadSound(&game::SoundController::soundFire, "sounds/fire.wav");
     }
 
     // A still trigger on "Monster" with `hitPoints`, the way any enemy takes damage.
