@@ -1,18 +1,15 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "platform/clock/FakeTrustedClock.h"
+#include "tests/game/support/TemporarySettings.h"
 
 namespace core_test {
 
@@ -20,28 +17,15 @@ namespace core_test {
 // installed as the trusted clock; both removed afterwards.
 class FreshInstall : public ::testing::Test {
 protected:
-    FreshInstall() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-core-XXXXXX");
-        folder_ = mkdtemp(pattern.data());
-        engine::Log::SetEchoToStderr(false);
-        Reopen();
+    FreshInstall() : settings_("mq-core") {
         auto fake = std::make_unique<platform::FakeTrustedClock>();
         clock = fake.get();
         platform::TrustedClock::Install(std::move(fake));
         ResetProcessState();
     }
-    ~FreshInstall() override {
-        platform::TrustedClock::Install(nullptr);
-        engine::Settings::Bind(nullptr);
-        engine::Log::SetEchoToStderr(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    ~FreshInstall() override { platform::TrustedClock::Install(nullptr); }
     // Closes and reopens the store, as a new run of the game would.
-    void Reopen() {
-        engine::Settings::Bind(nullptr);
-        engine::Settings::Bind(engine::SettingsStore::Open(folder_ / "settings.db"));
-    }
+    void Reopen() { settings_.Reopen(); }
 
     // The values a new process starts with.
     static void ResetProcessState() {
@@ -58,7 +42,7 @@ protected:
     platform::FakeTrustedClock* clock = nullptr;
 
 private:
-    std::filesystem::path folder_;
+    game_test::TemporarySettings settings_;
 };
 
 }  // namespace core_test

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <stdlib.h>
+#include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -29,27 +26,17 @@
 #include "game/scenes/GameScenes.h"
 #include "game/templates/GameLayers.h"
 #include "platform/clock/FakeTrustedClock.h"
+#include "tests/game/support/GameTestScene.h"
 
 namespace pipes_test {
 
 // The game's own scenes, headless, over a fresh settings file, with the fixture maps added to the
 // catalogue (level9_1, level9_2, level9_3, level9bonus, levelsecret; see fixtures/).
-class GameScenes : public ::testing::Test {
+class GameScenes : public game_test::GameTestScene {
 protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    GameScenes() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-pipes-XXXXXX");
-        folder_ = mkdtemp(pattern.data());
-        engine::Log::SetEchoToStderr(false);
+    GameScenes() : GameTestScene("mq-pipes", {.fakeClock = true}) {
         engine::Screen::width = 1280;
         engine::Screen::height = 720;
-        engine::Settings::Bind(engine::SettingsStore::Open(folder_ / "settings.db"));
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::AudioSystem::SetBackend(engine::AudioBackend::Silent);
-        game::GameLayers::Define();
-        platform::TrustedClock::Install(std::make_unique<platform::FakeTrustedClock>());
         game::GameData::LoadData();
         game::Context::isOutPipe = false;
         game::Context::pipeString.clear();
@@ -57,17 +44,9 @@ protected:
         game::RegisterGameScenes(world);
     }
     ~GameScenes() override {
-        engine::Input::Reset();
-        engine::Time::Reset();
-        game::SimplePool::ClearPool();
-        platform::TrustedClock::Install(nullptr);
-        engine::Settings::Bind(nullptr);
-        engine::Log::SetEchoToStderr(true);
         game::Context::isOutPipe = false;
         game::Context::pipeString.clear();
         game::GameData::world = "1_1";
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     // Opens the level scene on `id` and lets play begin, as the start panel's button does.
@@ -81,18 +60,12 @@ protected:
         game::GamePlayController::Instance()->StartGame();
         Frames(1);
     }
+    // `count` frames, the first starting with the presses and releases Hold asked for.
     void Frames(int count, float dt = kDt) {
-        for (int i = 0; i < count; ++i) {
-            engine::Input::BeginFrame();
-            for (auto [key, down] : keys_)
-                engine::Input::SimulateKey(key, down);
-            keys_.clear();
-            world.Frame(dt);
-        }
+        for (int i = 0; i < count; ++i)
+            Frame([this] { PressHeldKeys(); }, dt);
     }
-    void Seconds(float seconds, float dt = kDt) {
-        Frames(static_cast<int>(seconds / dt + 0.5f), dt);
-    }
+    void Seconds(float seconds, float dt = kDt) { Frames(FramesIn(seconds, dt), dt); }
     // Frames until `done` holds or `seconds` pass; true when it held.
     template <class Done>
     bool Until(Done done, float seconds, float dt = kDt) {
@@ -124,11 +97,15 @@ protected:
     static engine::Vec3 Origin() { return Loader()->transform().position(); }
     std::string SavedWorld() const { return engine::Settings::GetString("World", ""); }
 
-    engine::World world;
     engine::LogCapture log;
 
 private:
-    std::filesystem::path folder_;
+    void PressHeldKeys() {
+        for (auto [key, down] : keys_)
+            engine::Input::SimulateKey(key, down);
+        keys_.clear();
+    }
+
     std::vector<std::pair<engine::Key, bool>> keys_;
 };
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "game/services/LoadingSceneManager.h"
 #include "game/services/LoadingScenes.h"
 #include "platform/clock/FakeTrustedClock.h"
+#include "tests/game/support/TemporarySettings.h"
 
 namespace game {
 namespace {
@@ -41,10 +39,6 @@ struct BarProbe : engine::Behaviour {
 // were built, and when.
 struct LoadingSceneTest : ::testing::Test {
     LoadingSceneTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-loading-XXXXXX");
-        folder = mkdtemp(pattern.data());
-        engine::Log::SetEchoToStderr(false);
-        engine::Settings::Bind(engine::SettingsStore::Open(folder / "settings.db"));
         platform::TrustedClock::Install(std::make_unique<platform::FakeTrustedClock>());
         Time::Reset();
         LoadingSceneManager::sceneToLoad.clear();
@@ -65,10 +59,6 @@ struct LoadingSceneTest : ::testing::Test {
     ~LoadingSceneTest() override {
         Time::Reset();
         platform::TrustedClock::Install(nullptr);
-        engine::Settings::Bind(nullptr);
-        engine::Log::SetEchoToStderr(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     void Probe(engine::World& w, SceneLoadProgress* bar) {
         auto* probe = w.CreateGameObject("Probe")->AddComponent<BarProbe>();
@@ -92,8 +82,8 @@ struct LoadingSceneTest : ::testing::Test {
         return !loaded.empty() && loaded.back() == scene;
     }
 
-    std::filesystem::path folder;
     engine::World world;
+    game_test::TemporarySettings settings{"mq-loading"};  // unbound before the world goes
     LoadingSceneManager* loading = nullptr;
     FirstLoadScene* first = nullptr;
     std::vector<std::string> loaded;
