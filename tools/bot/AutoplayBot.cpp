@@ -36,7 +36,9 @@
 #include "game/physics/AutoRotation.h"
 #include "game/physics/BaseEnemyMove.h"
 #include "game/physics/BaseObjectController.h"
+#include "game/physics/ObjectMoveLoop.h"
 #include "game/physics/ObjectMoveOnPath.h"
+#include "game/physics/StomptableObject.h"
 #include "game/player/CharacterController.h"
 #include "game/templates/GameLayers.h"
 
@@ -293,9 +295,9 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     // Waiting on a jump where a chain would sweep over the player: step back out of its way.
     if ((mode_ == Mode::Time || mode_ == Mode::Wait) && s.grounded &&
         !PathSafe(s, false, false, true, kLookAhead))
-        backOffUntil_ = now + kBackOff;
+        GiveGround(s, "swept");
     if (mode_ == Mode::Time && s.grounded && now >= backOffUntil_ &&
-        (JumpSafe(s, true) || now - modeSince_ > kMaxTiming)) {
+        (JumpSafe(s, false) || now - modeSince_ > kMaxTiming)) {
         mode_ = Mode::Run;
         Jump("hint");
         hintedJump_ = true;
@@ -350,19 +352,20 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     }
     Hold(Key::A, back);
     Hold(Key::D, right);
-    holdStill_ = false;
     if (trace_) TraceHazards(s);
     if (trace_)
         std::fprintf(stderr,
                      "bot %ld t=%.2f x=%.2f y=%.2f vy=%.2f cell=%d,%d ground=%d mode=%d keys=%s "
-                     "jump=%s\n",
+                     "jump=%s back=%s hold=%s\n",
                      frames_, engine::Time::time, s.feet.x, s.feet.y,
                      player_->baseObjectController->vectorSpeed.y, s.col, s.row, s.grounded,
                      static_cast<int>(mode_),
                      heldRight_  ? "D"
                      : heldLeft_ ? "A"
                                  : "-",
-                     lastJump_ == frames_ ? jumpWhy_ : "-");
+                     lastJump_ == frames_ ? jumpWhy_ : "-", now < backOffUntil_ ? backWhy_ : "-",
+                     holdStill_ ? holdStill_ : "-");
+    holdStill_ = nullptr;
 }
 
 void AutoplayBot::FollowHint(const Senses& s) {
@@ -420,7 +423,7 @@ const BotHint* AutoplayBot::PipeBeside(const Senses& s) const {
 void AutoplayBot::Unstick(const Senses& s) {
     if (!s.grounded || mode_ != Mode::Run || frames_ != lastJump_) return;
     if (std::fabs(s.feet.x - lastJumpX_) < 0.02f && engine::Time::time - lastJumpTime_ < 1)
-        backOffUntil_ = engine::Time::time + kBackOff;
+        backOffUntil_ = engine::Time::time + kBackOff, backWhy_ = "run-up";
     lastJumpX_ = s.feet.x;
     lastJumpTime_ = engine::Time::time;
 }
@@ -455,8 +458,35 @@ void AutoplayBot::Jump(const char* why) {
         airTargetX_ = key->transform().position().x;
 }
 
+// Steps back for a moment, unless that walks into something (a bullet catching up from behind):
+// then a jump, or standing, whichever the forecast keeps clear.
+// When nothing is safe, whatever keeps clear the longest.
+void AutoplayBot::GiveGround(const Senses& s, const char* why) {
+    const bool back = BackSafe(s);
+    const float backClear = hitAfter_;
+    if (!back) {
+        // Running, a jump runs on in the air; standing, it goes straight up.
+        const bool jump =
+            mode_ == Mode::Run ? JumpSafe(s, false) : PathSafe(s, true, false, false, 1.4f);
+        const float jumpClear = hitAfter_;
+        const bool stand = PathSafe(s, false, false, true, kLookAhead);
+        const float standClear = hitAfter_;
+        if (jump || (!stand && jumpClear > backClear && jumpClear >= standClear)) {
+            backOffUntil_ = -1;
+            return Jump(why);
+        }
+        if (stand || standClear > backClear) {
+            holdStill_ = why;
+            return;
+        }
+    }
+    backOffUntil_ = engine::Time::time + kBackOff;
+    backWhy_ = why;
+}
+
 void AutoplayBot::React(const Senses& s) {
-    if (!s.grounded || mode_ == Mode::Pipe) return;
+    // A jump pressed this frame was tried out already; it leaves running.
+    if (!s.grounded || mode_ == Mode::Pipe || lastJump_ == frames_) return;
     // Walkers (enemies with a body) are jumped; hazards that stay put (plants, fire chains) are
     // timed by the wait hints instead, since a jump would meet them.
     static constexpr float kLow[] = {0.1f, 0.4f};
@@ -467,7 +497,7 @@ void AutoplayBot::React(const Senses& s) {
         if (PathSafe(s, true, false, false, 1.4f))
             Jump("stomp");
         else if (ahead)  // a jump now would meet the chain: give ground until it has passed
-            backOffUntil_ = engine::Time::time + kBackOff;
+            GiveGround(s, "walker");
         return;
     }
     if (EnemyIn(s, kLow, 2, kEnemyRange, true)) {
@@ -475,9 +505,9 @@ void AutoplayBot::React(const Senses& s) {
         if (JumpSafe(s, false))
             Jump("walker");
         else if (EnemyIn(s, kLow, 2, kLastMoment, true))
-            backOffUntil_ = engine::Time::time + kBackOff;  // too near to wait, unsafe to jump
+            GiveGround(s, "walker");  // too near to wait, unsafe to jump
         else
-            holdStill_ = true;
+            holdStill_ = "walker";
         return;
     }
     if (mode_ != Mode::Run) return;
@@ -485,11 +515,11 @@ void AutoplayBot::React(const Senses& s) {
     // would reach the player where it stands.
     if (!PathSafe(s, false, true, true, kLookAhead)) {
         if (PathSafe(s, false, false, true, kLookAhead))
-            holdStill_ = true;
+            holdStill_ = "hazard";
         else if (JumpSafe(s, true))
             Jump("hazard");  // a bullet catching up from behind is jumped
         else
-            backOffUntil_ = engine::Time::time + kBackOff;
+            GiveGround(s, "hazard");
         return;
     }
     // A pipe mouth ahead is walked into, not jumped.
@@ -498,7 +528,7 @@ void AutoplayBot::React(const Senses& s) {
         if (JumpSafe(s, true))
             Jump("wall");
         else
-            holdStill_ = true;
+            holdStill_ = "wall";
         return;
     }
     if (GapAhead(s) && !s.onPlatform) Jump("gap");
@@ -593,20 +623,42 @@ void AutoplayBot::TraceHazards(const Senses& s) const {
 namespace {
 
 // Where each hurting thing nearby will be: walkers walk, jumpers rise and fall back to where
-// they stand, bullets fly on, and a fire chain's fireballs turn about its pivot.
+// they stand, leapers leap, bullets fly on, and a fire chain's fireballs turn about its pivot.
 struct HazardForecast {
     engine::Bounds2 box;
     Vec2 velocity;
     float gravity = 0, floor = 0;
     float walkerGravity = 0;  // the gravity a walker falls with once past its floor's end
     float hop = 0;            // a hopper springs up again with this speed on every landing
+    bool stompable = false;   // coming down on it squashes it (bullets and fire only hurt)
     bool turning = false;
     Vec2 pivot;
     float rate = 0;  // radians per second about the pivot
     // A box carried by its animation (a plant's head): the clip and where in it the head is.
     const engine::AnimationClip* clip = nullptr;
     float clipTime = 0, speed = 1;
+    // A leaper (a fireball out of the lava, a fish): thrown up with `leapSpeed` from where its
+    // box starts, back there once it falls below it, and thrown again `leapPause` later.
+    bool leaping = false;
+    engine::Bounds2 leapStart;
+    Vec2 leapSpeed;
+    float waitLeft = 0, leapPause = 0;
     void Step(float dt) {
+        if (leaping) {
+            if (waitLeft > 0) {
+                waitLeft -= dt;
+                return;
+            }
+            velocity.y += gravity * dt;
+            box.min += velocity * dt;
+            box.max += velocity * dt;
+            if (box.min.y < leapStart.min.y) {
+                box = leapStart;
+                velocity = leapSpeed;
+                waitLeft = leapPause;
+            }
+            return;
+        }
         if (clip) {
             const float before = clip->PositionAt(clipTime).y;
             clipTime += dt * speed;
@@ -672,11 +724,24 @@ std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D
         if (b.max.x < feet.x - 3 || b.min.x > feet.x + 8) continue;
         HazardForecast h;
         h.box = b;
+        auto* stomp = c->gameObject().GetComponentInParent<game::StomptableObject>();
+        h.stompable = stomp && stomp->isActiveAndEnabled();
         h.floor = b.min.y;
         auto* body = c->gameObject().GetComponentInParent<game::BaseObjectController>();
         // Walkers on the player's own floor are stomped; one on a ledge above is in the way.
         if (skipWalkers && Walker(*c) && std::fabs(b.min.y - feet.y) < 0.3f) continue;
-        if (const engine::AnimationClip* clip = KeyedClip(c->gameObject())) {
+        auto* loop = c->gameObject().GetComponentInParent<game::ObjectMoveLoop>();
+        if (loop && loop->isActiveAndEnabled() && loop->isMove) {
+            h.leaping = true;
+            const engine::Vec3 at = loop->transform().position();
+            const Vec2 back{loop->startPos.x - at.x, loop->startPos.y - at.y};
+            h.leapStart = {b.min + back, b.max + back};
+            h.leapSpeed = loop->startSpeed;
+            h.velocity = {loop->vectorSpeed.x, loop->vectorSpeed.y};
+            h.gravity = loop->gravity;
+            h.waitLeft = loop->timeOut;
+            h.leapPause = loop->timeDelay;
+        } else if (const engine::AnimationClip* clip = KeyedClip(c->gameObject())) {
             auto* animator = c->gameObject().GetComponent<engine::Animator>();
             h.clip = clip;
             h.clipTime = animator->stateTime();
@@ -719,6 +784,7 @@ std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D
 // the player would run into one other than by coming down on top of a walker.
 bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers,
                            float seconds) const {
+    hitAfter_ = kNever;
     std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, skipWalkers);
     const std::optional<engine::Bounds2> key = KeyBox(key_.Get());
     const game::BaseObjectController& body = *player_->baseObjectController;
@@ -736,9 +802,6 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
         if (run && !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0},
                                        body.speed * dt + 0.06f, Solid()))
             x += body.speed * dt;
-        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
-            y < key->max.y)
-            return true;  // the key ends the level and keeps the player from harm
         for (size_t i = 0; i < hazards.size(); ++i) {
             HazardForecast& h = hazards[i];
             h.Step(dt);
@@ -746,19 +809,52 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
                                  y + height + skin > h.box.min.y && y < h.box.max.y;
             if (!overlap) continue;
             // Coming down on a walker stomps it: the player bounces off and it is gone.
-            if (vy < 0 && !h.turning && before > h.box.max.y - 0.15f) {
+            if (vy < 0 && h.stompable && before > h.box.max.y - 0.15f) {
                 vy = body.jumpSpeed * 0.5f;
                 y = h.box.max.y;
                 hazards.erase(hazards.begin() + static_cast<long>(i));
                 break;
             }
-            return false;
+            return Hit(t);
+        }
+        // Taking the key keeps the player from harm from then on, but what meets it on the way
+        // there still hurts.
+        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
+            y < key->max.y)
+            return true;
+    }
+    return true;
+}
+
+// A forecast meets something that hurts `t` seconds on.
+bool AutoplayBot::Hit(float t) const {
+    hitAfter_ = t;
+    return false;
+}
+
+// Walking back for a moment meets nothing that hurts (a bullet catching up from behind).
+bool AutoplayBot::BackSafe(const Senses& s) const {
+    hitAfter_ = kNever;
+    std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, false);
+    const float half = s.front.x - s.feet.x, speed = player_->baseObjectController->speed;
+    constexpr float dt = 0.02f, skin = 0.04f;
+    float x = s.feet.x;
+    for (float t = 0; t < kBackOff + kLookAhead; t += dt) {
+        if (t < kBackOff && !Physics2D::Raycast({x - half + 0.05f, s.feet.y + 0.1f}, {-1, 0},
+                                                speed * dt + 0.06f, Solid()))
+            x -= speed * dt;
+        for (HazardForecast& h : hazards) {
+            h.Step(dt);
+            if (x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
+                s.feet.y + s.height + skin > h.box.min.y && s.feet.y < h.box.max.y)
+                return Hit(t);
         }
     }
     return true;
 }
 
 bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
+    hitAfter_ = kNever;
     std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, false);
     const std::optional<engine::Bounds2> key = KeyBox(key_.Get());
     const game::BaseObjectController& body = *player_->baseObjectController;
@@ -788,26 +884,28 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
             } else {
                 y += vy * dt;
             }
-            if (y < kFallOutY) return false;
+            if (y < kFallOutY) return Hit(t);
         }
-        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
-            y < key->max.y)
-            return true;  // the key ends the level and keeps the player from harm
         for (size_t i = 0; i < hazards.size(); ++i) {
             HazardForecast& h = hazards[i];
             h.Step(dt);
             const bool overlap = x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
                                  y + height + skin > h.box.min.y && y < h.box.max.y;
             if (!overlap) continue;
-            if (vy < 0 && !h.turning && before > h.box.max.y - 0.15f) {
+            if (vy < 0 && h.stompable && before > h.box.max.y - 0.15f) {
                 vy = body.jumpSpeed * 0.5f;
                 y = h.box.max.y;
                 landedFor = -1;
                 hazards.erase(hazards.begin() + static_cast<long>(i));
                 break;
             }
-            return false;
+            return Hit(t);
         }
+        // Taking the key keeps the player from harm from then on, but what meets it on the way
+        // there still hurts.
+        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
+            y < key->max.y)
+            return true;
     }
     return true;
 }

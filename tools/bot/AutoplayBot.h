@@ -87,6 +87,9 @@ private:
     const BotHint* PipeBeside(const Senses& s) const;
     void React(const Senses& s);
     void Jump(const char* why);
+    void GiveGround(const Senses& s, const char* why);
+    bool BackSafe(const Senses& s) const;
+    bool Hit(float t) const;
     void Unstick(const Senses& s);
     void AimAtNextHint(const BotHint& from);
     bool WaitOver(const Senses& s);
@@ -124,13 +127,14 @@ private:
     long lastJump_ = -100;
     game::CharacterController* player_ = nullptr;  // the player being driven this frame
     static constexpr float kNoTarget = -1e9f;
-    float airTargetX_ = kNoTarget;  // where a jump should come down, when it has a target
-    float originX_ = 0;             // the map origin's x
-    const char* jumpWhy_ = "";      // what the last jump was for (the trace shows it)
-    bool hintedJump_ = false;       // the last jump was one a hint asked for
-    bool holdStill_ = false;        // stand this frame (an unsafe jump is put off)
-    int col_ = 0, row_ = 0;         // the player's cell this frame
-    float lastJumpX_ = 0;           // where the last jump from the ground was pressed
+    float airTargetX_ = kNoTarget;     // where a jump should come down, when it has a target
+    float originX_ = 0;                // the map origin's x
+    const char* jumpWhy_ = "";         // what the last jump was for (the trace shows it)
+    const char* backWhy_ = "";         // and what the player walks back from
+    bool hintedJump_ = false;          // the last jump was one a hint asked for
+    const char* holdStill_ = nullptr;  // why to stand this frame (an unsafe jump is put off)
+    int col_ = 0, row_ = 0;            // the player's cell this frame
+    float lastJumpX_ = 0;              // where the last jump from the ground was pressed
     double lastJumpTime_ = -10;
     double backOffUntil_ = -1;  // walking back for a run-up until then
     bool heldRight_ = false, heldLeft_ = false;
@@ -147,7 +151,9 @@ private:
     std::vector<engine::Handle<game::ObjectMoveOnPath>>
         lifts_;  // the side of a still shell below that the fall is steered to
     std::string why_;
-    bool seenPlayer_ = false;  // the player has been in play on this map
+    static constexpr float kNever = 1e9f;
+    mutable float hitAfter_ = kNever;  // seconds the last forecast kept clear of harm
+    bool seenPlayer_ = false;          // the player has been in play on this map
     // MQ_BOT_TRACE in the environment prints what the bot sees and does, a line per frame.
     bool trace_ = std::getenv("MQ_BOT_TRACE") != nullptr;
 };
