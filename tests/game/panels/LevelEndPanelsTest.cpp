@@ -41,7 +41,7 @@ TEST_F(LevelEndTest, TheWheelStopsOnTheFrameOfTheLastStep) {
         EXPECT_FLOAT_EQ(X(*wheel->arrow), X(wheel->imageFrameCoin[frame]->gameObject()));
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(wheel->imageFrameCoin[i]->sprite == wheel->spriteActive, i == frame) << i;
-        EXPECT_EQ(SoundsPlayed("coin"), steps);
+        EXPECT_EQ(Played("coin"), steps);
         wheel->gameObject().SetActive(false);
         world.System<engine::AudioSystem>().recording()->ClearEvents();
     }

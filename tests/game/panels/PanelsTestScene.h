@@ -103,14 +103,6 @@ protected:
         if (game::BasePopup* popup = game::BasePopup::CurrentPopup())
             if (outcome != VideoOutcome::Finished) popup->OnClickYes();
     }
-    // One-shots of the effect called `clip` started so far.
-    int SoundsPlayed(const std::string& clip) {
-        int count = 0;
-        if (auto* recording = world.System<engine::AudioSystem>().recording())
-            for (const engine::AudioEvent& event : recording->events())
-                if (event.type == engine::AudioEvent::Type::OneShot && event.clip == clip) ++count;
-        return count;
-    }
     std::vector<std::string> Events() const { return analytics->Names(); }
     bool Sent(const std::string& event) const {
         std::vector<std::string> names = Events();

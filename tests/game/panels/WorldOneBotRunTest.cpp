@@ -4,7 +4,6 @@
 // videos, five stars when the rating is asked for, OK on the world-end screen. The ads are the
 // scripted SDK: every video is watched to the end.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,46 +43,30 @@
 #include "game/templates/GameLayers.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/clock/FakeTrustedClock.h"
+#include "tests/game/support/GameTestScene.h"
 #include "tools/bot/AutoplayBot.h"
 
 namespace game {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
 constexpr int kTapEvery = 20;  // frames between two taps of the finger, so videos can end
 
-class WorldOneBotRun : public ::testing::Test {
+class WorldOneBotRun : public game_test::GameTestScene {
 protected:
-    WorldOneBotRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-world1-XXXXXX");
-        folder_ = mkdtemp(pattern.data());
-        engine::Log::SetEchoToStderr(false);
-        engine::Settings::Bind(engine::SettingsStore::Open(folder_ / "settings.db"));
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::AudioSystem::SetBackend(engine::AudioBackend::Silent);
-        platform::TrustedClock::Install(std::make_unique<platform::FakeTrustedClock>());
+    WorldOneBotRun() : GameTestScene("mq-world1", {.fakeClock = true, .resetTimeAtEnd = false}) {
         std::string error;
         platform::ads::AdSdk::Install(platform::ads::ScriptedAdSdk::FromScript("", error));
         BasePopup::StackPopup.clear();
         Context::isInit = false;
         Context::coinCollect = 0;
-        GameLayers::Define();
         RegisterGameScenes(world);
     }
     ~WorldOneBotRun() override {
         // The wheel saves the coins as it closes: let it do so while the store is still open.
         if (GUIManager* live = GUIManager::Instance())
             if (live->panelFreeCoin) live->panelFreeCoin->SetActive(false);
-        engine::Input::Reset();
-        SimplePool::ClearPool();
         BasePopup::StackPopup.clear();
         platform::ads::AdSdk::Install(nullptr);
-        platform::TrustedClock::Install(nullptr);
-        engine::Settings::Bind(nullptr);
-        engine::Log::SetEchoToStderr(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     // Opens the game at `level` as the headless driver does.
@@ -198,16 +181,13 @@ protected:
             seen.push_back(GameData::world + " " + what);
     }
 
-    engine::World world;
     std::vector<std::string> seen;  // the panels answered, with the level saved at that moment
     int scenes = 0;                 // game scenes opened
     int wheelBonus = 0;             // the last wheel's amount before its triple
     int collected = 0;              // coins picked up, as the last level-complete panel had them
     int earned = 0;                 // what the panels answered should have added up to
-    const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    std::filesystem::path folder_;
     std::optional<bot::AutoplayBot> bot_;
     engine::Handle<GUIManager> gui_;
     bool wheelDoubled_ = false, completeDoubled_ = false, endCounted_ = false;

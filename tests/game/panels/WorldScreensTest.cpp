@@ -105,12 +105,12 @@ TEST_F(WorldScreensTest, TheWorldEndMessageTypesInFourSecondsThenGoesOnToTheNext
     GameData::world = "3_4";
     DataManager::SetNumberWin(6);
     BuildAndPlay();
-    const int typed = SoundsPlayed("type");
+    const int typed = Played("type");
     const float seconds = TypeOut("level3_4");
     PanelEndWorld* end = EndWorld();
     EXPECT_EQ(end->textMessage->text, "HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE");
     EXPECT_EQ(end->message.size(), 40u);
-    EXPECT_EQ(SoundsPlayed("type") - typed, 40);
+    EXPECT_EQ(Played("type") - typed, 40);
     EXPECT_NEAR(seconds, 4.0f, 0.05f);
     EXPECT_TRUE(end->buttonOk->gameObject().activeSelf());
     end->buttonOk->onClick();

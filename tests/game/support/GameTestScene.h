@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -62,6 +63,8 @@ protected:
 
     // Closes and reopens the settings store, as the next run of the game would.
     void Reopen() { settings_.Reopen(); }
+    // The temporary folder that holds the settings file, "settings.db".
+    const std::filesystem::path& folder() const { return settings_.folder(); }
 
     // A still box on `layer` centred on `centre`.
     engine::GameObject* Solid(engine::Vec2 centre, engine::Vec2 size,
