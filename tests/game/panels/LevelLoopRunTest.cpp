@@ -12,6 +12,8 @@
 
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/game/support/GameExecutable.h"
+#include "tests/game/support/TestRunFolder.h"
 
 namespace {
 
@@ -22,15 +24,6 @@ constexpr int kStartCell = 45;  // the map's item id of the player start
 
 class LevelLoopRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("mq-loop-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // Level 1_1 saved as `name` with its start moved to (column, row).
     fs::path MapWithStartAt(const std::string& name, int column, int row) {
         std::ifstream in(std::string(MQ_SOURCE_DIR) + "/assets/maps/level1_1.json");
@@ -42,29 +35,23 @@ protected:
                 if (cell == kStartCell) cell = 0;
             layer["data"][row * width + column] = kStartCell;
         }
-        fs::path file = folder_ / (name + ".json");
+        fs::path file = folder() / (name + ".json");
         std::ofstream(file) << map.dump();
         return file;
     }
     // Writes progress into the run's store before the game opens it.
     void Save(int life, int coin) {
-        engine::Settings::Bind(engine::SettingsStore::Open(folder_ / "save" / "settings.db"));
+        engine::Settings::Bind(engine::SettingsStore::Open(folder() / "save" / "settings.db"));
         engine::Settings::SetInt("Life", life);
         engine::Settings::SetInt("Coin", coin);
         engine::Settings::Bind(nullptr);
     }
     json Play(const fs::path& map, int frames, const std::string& script) {
-        fs::path input = folder_ / "input.txt";
-        std::ofstream(input) << script;
-        fs::path dump = folder_ / "dump.json";
-        std::string command = std::string(MQ_GAME_BINARY) + " --headless --settings " +
-                              (folder_ / "save").string() + " --input " + input.string() +
-                              " --dump " + dump.string() + " --map " + map.string() + " --frames " +
-                              std::to_string(frames) + " > " + (folder_ / "log.txt").string() +
-                              " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream in(dump);
-        return in ? json::parse(in, nullptr, false) : json();
+        game_test::GameOutcome run = game_test::RunGameExecutable(
+            MQ_GAME_BINARY, folder(),
+            "--map " + map.string() + " --frames " + std::to_string(frames), script);
+        EXPECT_EQ(run.exitCode, 0);
+        return run.dump;
     }
     static std::string Tap(int frame, const std::string& control) {
         return std::to_string(frame) + " ui:" + control + " press\n" + std::to_string(frame + 2) +
@@ -76,7 +63,9 @@ protected:
         return false;
     }
 
-    fs::path folder_;
+    const fs::path& folder() const { return run_.path(); }
+
+    game_test::TestRunFolder run_{"mq-loop"};
 };
 
 TEST_F(LevelLoopRun, AFinishedLevelGoesThroughTheWheelAndTheCompletePanelToTheNextLevel) {
@@ -91,7 +80,7 @@ TEST_F(LevelLoopRun, AFinishedLevelGoesThroughTheWheelAndTheCompletePanelToTheNe
     EXPECT_TRUE(bonus == 20 || bonus == 50 || bonus == 10 || bonus == 100 || bonus == 30)
         << "the wheel's amount: " << bonus;
 
-    fs::remove_all(folder_ / "save");
+    fs::remove_all(folder() / "save");
     json next = Play(map, 900,
                      Tap(10, "ButtonContinue") + "20 D press\n" + Tap(450, "ButtonClose") +
                          Tap(480, "ButtonContinue"));
@@ -112,7 +101,7 @@ TEST_F(LevelLoopRun, TheLastLifeLostOpensGameOverAndReturnStartsANewGame) {
     EXPECT_TRUE(Contains(over["panels"], "PanelGameOver")) << over["panels"].dump();
     EXPECT_EQ(over["gameData"]["coin"], 120);
 
-    fs::remove_all(folder_ / "save");
+    fs::remove_all(folder() / "save");
     Save(1, 120);
     json menu = Play(map, 500,
                      Tap(10, "ButtonContinue") + "20 D press\n" + Tap(160, "ButtonNo") +

@@ -8,43 +8,24 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/game/support/GameExecutable.h"
+#include "tests/game/support/TestRunFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Outcome {
-    int exitCode = -1;
-    json dump;
-};
+using Outcome = game_test::GameOutcome;
 
 class GameRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("mq-run-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     Outcome Play(const std::string& args, const std::string& script) {
-        fs::path input = folder_ / "input.txt";
-        std::ofstream(input) << script;
-        fs::path dump = folder_ / "dump.json";
-        std::string command = std::string(MQ_GAME_BINARY) + " --headless --settings " +
-                              (folder_ / "save").string() + " --input " + input.string() +
-                              " --dump " + dump.string() + " " + args + " > " +
-                              (folder_ / "log.txt").string() + " 2>&1";
-        Outcome run;
-        run.exitCode = std::system(command.c_str());
-        std::ifstream in(dump);
-        if (in) run.dump = json::parse(in, nullptr, false);
-        return run;
+        return game_test::RunGameExecutable(MQ_GAME_BINARY, folder(), args, script);
     }
+    const fs::path& folder() const { return run_.path(); }
 
-    fs::path folder_;
+    game_test::TestRunFolder run_{"mq-run"};
 };
 
 constexpr const char* kStart =
@@ -97,7 +78,7 @@ TEST_F(GameRun, FallingIntoAPitAsksForTheContinueOfferAndFreezesTheWorld) {
 }
 
 TEST_F(GameRun, AMapThatIsNotAMapReturnsToTheMenu) {
-    fs::path bad = folder_ / "level9_9.json";
+    fs::path bad = folder() / "level9_9.json";
     std::ofstream(bad) << "{ this is not json";
     Outcome run = Play("--map " + bad.string() + " --frames 400", "");
     ASSERT_EQ(run.exitCode, 0);

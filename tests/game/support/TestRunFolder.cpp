@@ -1,0 +1,21 @@
+#include "tests/game/support/TestRunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+namespace game_test {
+
+TestRunFolder::TestRunFolder(const std::string& prefix)
+    : path_(std::filesystem::temp_directory_path() /
+            (prefix + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TestRunFolder::~TestRunFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace game_test
