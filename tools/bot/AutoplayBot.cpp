@@ -466,8 +466,7 @@ void AutoplayBot::GiveGround(const Senses& s, const char* why) {
     const float backClear = hitAfter_;
     if (!back) {
         // Running, a jump runs on in the air; standing, it goes straight up.
-        const bool jump =
-            mode_ == Mode::Run ? JumpSafe(s, false) : PathSafe(s, true, false, false, 1.4f);
+        const bool jump = mode_ == Mode::Run ? JumpSafe(s, false) : HopSafe(s);
         const float jumpClear = hitAfter_;
         const bool stand = PathSafe(s, false, false, true, kLookAhead);
         const float standClear = hitAfter_;
@@ -494,7 +493,7 @@ void AutoplayBot::React(const Senses& s) {
     if (mode_ == Mode::Wait || mode_ == Mode::Time) {
         const bool ahead = EnemyIn(s, kLow, 2, kStompRange, true);
         if (!ahead && !WalkerBehind(s)) return;
-        if (PathSafe(s, true, false, false, 1.4f))
+        if (HopSafe(s))
             Jump("stomp");
         else if (ahead)  // a jump now would meet the chain: give ground until it has passed
             GiveGround(s, "walker");
@@ -716,6 +715,14 @@ std::optional<engine::Bounds2> KeyBox(const game::ItemKey* key) {
     return box->bounds();
 }
 
+// Coming down on it from above, well over its top rather than catching its corner, squashes
+// it: the player bounces off.
+bool Stomps(const HazardForecast& h, float wasX, float wasY, float half) {
+    constexpr float kInset = 0.1f;  // of the enemy's width the feet must have been over
+    return h.stompable && wasY > h.box.max.y - AutoplayBot::kStompDepth &&
+           wasX + half > h.box.min.x + kInset && wasX - half < h.box.max.x - kInset;
+}
+
 std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D*>& hurting,
                                             Vec2 feet, bool skipWalkers) {
     std::vector<HazardForecast> hazards;
@@ -782,21 +789,49 @@ std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D
 // Tries a move out against the hazards nearby, each moving on as it moves now: a running jump
 // (`run` and `jump`), a jump on the spot, or a run along the ground for `seconds`; true unless
 // the player would run into one other than by coming down on top of a walker.
-bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers,
-                           float seconds) const {
+bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds,
+                           float late) const {
     hitAfter_ = kNever;
     std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, skipWalkers);
     const std::optional<engine::Bounds2> key = KeyBox(key_.Get());
     const game::BaseObjectController& body = *player_->baseObjectController;
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
-    float x = s.feet.x, y = s.feet.y, vy = jump ? body.jumpSpeed : 0;
+    float x = s.feet.x, y = s.feet.y, vy = 0;
+    bool leftGround = false;
     constexpr float dt = 0.02f, skin = 0.04f;
-    for (float t = 0; t < seconds && y >= s.feet.y - 0.01f; t += dt) {
-        const float before = y;
-        if (jump) {
+    // A jump comes down on what is under it (a step up, a wall's top) and runs on a moment there.
+    float landedFor = -1;
+    for (float t = 0; t < seconds && y >= s.feet.y - 0.01f && landedFor < kLookAhead; t += dt) {
+        const float before = y, wasX = x;
+        if (jump && !leftGround && t >= late) {
+            vy = body.jumpSpeed;
+            leftGround = true;
+        }
+        if (landedFor >= 0) {
+            landedFor += dt;
+        } else if (leftGround) {
             vy += g * dt;
-            y += vy * dt;
+            // A head against a ceiling (a row of bricks) stops the rise there; coming down, the
+            // feet land on what is under them.
+            engine::RaycastHit2D floor, ceiling;
+            for (float side : {-1.0f, 1.0f}) {
+                const float from = x + side * (half - 0.02f);
+                if (vy > 0 && !ceiling)
+                    ceiling = Physics2D::Raycast({from, y + height - 0.02f}, {0, 1},
+                                                 vy * dt + 0.04f, Solid());
+                if (vy <= 0 && !floor)
+                    floor =
+                        Physics2D::Raycast({from, y + 0.02f}, {0, -1}, -vy * dt + 0.04f, Solid());
+            }
+            if (ceiling) vy = 0;
+            if (floor) {
+                y = floor.point.y;
+                vy = 0;
+                landedFor = 0;
+            } else {
+                y += vy * dt;
+            }
         }
         // A wall stops the run; the jump goes on up along it.
         if (run && !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0},
@@ -809,9 +844,10 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
                                  y + height + skin > h.box.min.y && y < h.box.max.y;
             if (!overlap) continue;
             // Coming down on a walker stomps it: the player bounces off and it is gone.
-            if (vy < 0 && h.stompable && before > h.box.max.y - 0.15f) {
-                vy = body.jumpSpeed * 0.5f;
+            if (vy < 0 && Stomps(h, wasX, before, half)) {
+                vy = body.jumpSpeed * kStompBounce;
                 y = h.box.max.y;
+                landedFor = -1;
                 hazards.erase(hazards.begin() + static_cast<long>(i));
                 break;
             }
@@ -864,7 +900,7 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
     constexpr float dt = 0.02f, skin = 0.04f, kRunOn = 0.3f;
     float landedFor = -1;
     for (float t = 0; t < 2.0f && landedFor < kRunOn; t += dt) {
-        const float before = y;
+        const float before = y, wasX = x;
         const Vec2 side{dir >= 0 ? 1.0f : -1.0f, 0};
         if (dir != 0 && !Physics2D::Raycast({x + side.x * (half - 0.05f), y + 0.1f}, side,
                                             body.speed * dt + 0.06f, Solid()))
@@ -892,8 +928,8 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
             const bool overlap = x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
                                  y + height + skin > h.box.min.y && y < h.box.max.y;
             if (!overlap) continue;
-            if (vy < 0 && h.stompable && before > h.box.max.y - 0.15f) {
-                vy = body.jumpSpeed * 0.5f;
+            if (vy < 0 && Stomps(h, wasX, before, half)) {
+                vy = body.jumpSpeed * kStompBounce;
                 y = h.box.max.y;
                 landedFor = -1;
                 hazards.erase(hazards.begin() + static_cast<long>(i));
@@ -933,8 +969,17 @@ int AutoplayBot::SteerInAir(const Senses& s, int wanted) const {
     return wanted;
 }
 
+// A jump straight up, tried out as JumpSafe tries a running one.
+bool AutoplayBot::HopSafe(const Senses& s) const {
+    return PathSafe(s, true, false, false, 1.4f) &&
+           PathSafe(s, true, false, false, 1.4f, kSlowFrame);
+}
+
+// Tried out as pressed now and as if it started a slow frame later, the way a player's jump
+// leaves on the frame after the press: either should keep clear.
 bool AutoplayBot::JumpSafe(const Senses& s, bool skipWalkers) const {
-    return PathSafe(s, true, true, skipWalkers, 1.4f);
+    return PathSafe(s, true, true, skipWalkers, 1.4f) &&
+           PathSafe(s, true, true, skipWalkers, 1.4f, kSlowFrame);
 }
 
 // In the air above ground, still running, the player would come down in a gap (a bounce off an

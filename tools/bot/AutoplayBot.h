@@ -51,6 +51,11 @@ public:
     static constexpr float kPassTime = 1.2f;    // game seconds of running a wait must leave clear
     static constexpr float kLookAhead = 0.4f;   // game seconds of running checked for hazards
     static constexpr int kAimCells = 7;         // a next hint this near is where a jump lands
+    // How far below an enemy's top the feet may have been a moment before meeting it, for the
+    // meeting to count as coming down on it: the game sees a stomp before the boxes touch.
+    static constexpr float kStompDepth = 0.02f;
+    static constexpr float kSlowFrame = 0.04f;   // game seconds a jump may leave late
+    static constexpr float kStompBounce = 0.6f;  // of the jump speed: the bounce off a stomp
 
     // Looks at the scene and sets this frame's controls; call once per frame, before the frame.
     void Step(engine::World& world);
@@ -100,7 +105,10 @@ private:
     bool WalkerBehind(const Senses& s) const;
     // `skipWalkers`: enemies walking on the ground do not count (they are jumped or stomped).
     bool JumpSafe(const Senses& s, bool skipWalkers) const;
-    bool PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds) const;
+    // `late`: seconds before the jump leaves the ground.
+    bool PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds,
+                  float late = 0) const;
+    bool HopSafe(const Senses& s) const;
     bool LandsInGap(const Senses& s) const;
     // In the air: the rest of the fall with the run key held (`dir` 1), let go (0) or the
     // back key held (-1), and a short run on from where it lands, meets nothing that hurts.
