@@ -439,7 +439,9 @@ void AutoplayBot::AimAtNextHint(const BotHint& from) {
 }
 
 void AutoplayBot::Jump(const char* why) {
-    if (frames_ - lastJump_ < 3) return;
+    // Walking back for a run-up (or out of harm's way) comes first: a jump now would go backwards,
+    // not where it was tried out.
+    if (frames_ - lastJump_ < 3 || engine::Time::time < backOffUntil_) return;
     jumpWhy_ = why;
     lastJump_ = frames_;
     Tap(Key::Space);
@@ -468,7 +470,7 @@ void AutoplayBot::GiveGround(const Senses& s, const char* why) {
         // Running, a jump runs on in the air; standing, it goes straight up.
         const bool jump = mode_ == Mode::Run ? JumpSafe(s, false) : HopSafe(s);
         const float jumpClear = hitAfter_;
-        const bool stand = PathSafe(s, false, false, true, kLookAhead);
+        const bool stand = PathSafe(s, false, false, false, kLookAhead);
         const float standClear = hitAfter_;
         if (jump || (!stand && jumpClear > backClear && jumpClear >= standClear)) {
             backOffUntil_ = -1;
@@ -503,8 +505,9 @@ void AutoplayBot::React(const Senses& s) {
         // Jumping into another enemy's way is worse than letting this one come a little closer.
         if (JumpSafe(s, false))
             Jump("walker");
-        else if (EnemyIn(s, kLow, 2, kLastMoment, true))
-            GiveGround(s, "walker");  // too near to wait, unsafe to jump
+        else if (EnemyIn(s, kLow, 2, kLastMoment, true) ||
+                 !PathSafe(s, false, false, false, kLookAhead))
+            GiveGround(s, "walker");  // too near to wait (or a shell coming), unsafe to jump
         else
             holdStill_ = "walker";
         return;
@@ -790,7 +793,7 @@ std::vector<HazardForecast> ForecastHazards(const std::vector<engine::Collider2D
 // (`run` and `jump`), a jump on the spot, or a run along the ground for `seconds`; true unless
 // the player would run into one other than by coming down on top of a walker.
 bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds,
-                           float late) const {
+                           float late, float lateRun) const {
     hitAfter_ = kNever;
     std::vector<HazardForecast> hazards = ForecastHazards(hurting_, s.feet, skipWalkers);
     const std::optional<engine::Bounds2> key = KeyBox(key_.Get());
@@ -834,8 +837,9 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
             }
         }
         // A wall stops the run; the jump goes on up along it.
-        if (run && !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0},
-                                       body.speed * dt + 0.06f, Solid()))
+        if (run && t >= lateRun &&
+            !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0}, body.speed * dt + 0.06f,
+                                Solid()))
             x += body.speed * dt;
         for (size_t i = 0; i < hazards.size(); ++i) {
             HazardForecast& h = hazards[i];
@@ -964,9 +968,15 @@ const engine::Bounds2* AutoplayBot::RestingShellBelow(const Senses& s) {
 
 int AutoplayBot::SteerInAir(const Senses& s, int wanted) const {
     if (FallSafe(s, wanted)) return wanted;
-    for (int dir : {0, 1, -1})
-        if (dir != wanted && FallSafe(s, dir)) return dir;
-    return wanted;
+    // None safe: the way that keeps clear the longest.
+    int best = wanted;
+    float bestClear = hitAfter_;
+    for (int dir : {0, 1, -1}) {
+        if (dir == wanted) continue;
+        if (FallSafe(s, dir)) return dir;
+        if (hitAfter_ > bestClear) best = dir, bestClear = hitAfter_;
+    }
+    return best;
 }
 
 // A jump straight up, tried out as JumpSafe tries a running one.
@@ -976,10 +986,12 @@ bool AutoplayBot::HopSafe(const Senses& s) const {
 }
 
 // Tried out as pressed now and as if it started a slow frame later, the way a player's jump
-// leaves on the frame after the press: either should keep clear.
+// leaves on the frame after the press: either should keep clear. Walking back, the run also
+// sets off a frame late: the game stops the player on the frame the back key is let go.
 bool AutoplayBot::JumpSafe(const Senses& s, bool skipWalkers) const {
     return PathSafe(s, true, true, skipWalkers, 1.4f) &&
-           PathSafe(s, true, true, skipWalkers, 1.4f, kSlowFrame);
+           PathSafe(s, true, true, skipWalkers, 1.4f, kSlowFrame) &&
+           (!heldLeft_ || PathSafe(s, true, true, skipWalkers, 1.4f, 0, kSlowFrame));
 }
 
 // In the air above ground, still running, the player would come down in a gap (a bounce off an

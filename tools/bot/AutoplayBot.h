@@ -105,15 +105,16 @@ private:
     bool WalkerBehind(const Senses& s) const;
     // `skipWalkers`: enemies walking on the ground do not count (they are jumped or stomped).
     bool JumpSafe(const Senses& s, bool skipWalkers) const;
-    // `late`: seconds before the jump leaves the ground.
+    // `late`, `lateRun`: seconds before the jump leaves the ground, before the run sets off.
     bool PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds,
-                  float late = 0) const;
+                  float late = 0, float lateRun = 0) const;
     bool HopSafe(const Senses& s) const;
     bool LandsInGap(const Senses& s) const;
     // In the air: the rest of the fall with the run key held (`dir` 1), let go (0) or the
     // back key held (-1), and a short run on from where it lands, meets nothing that hurts.
     bool FallSafe(const Senses& s, int dir) const;
-    // Which way to steer in the air: `wanted` when that fall is safe, else the first safe one.
+    // Which way to steer in the air: `wanted` when that fall is safe, else the first safe one,
+    // else the one that keeps clear the longest.
     int SteerInAir(const Senses& s, int wanted) const;
     const engine::Bounds2* RestingShellBelow(const Senses& s);
     void TraceHazards(const Senses& s) const;
