@@ -102,15 +102,29 @@ TEST_F(BotRun, TakesTheKeyOf1_4PastTheLiveBoss) {
     EXPECT_EQ(run.dump["panels"], json({"PanelEndWorld"}));
 }
 
-// A replay of frame numbers would drift at another frame time; the bot reacts instead.
-TEST_F(BotRun, Finishes1_1AtThirtyAndAtOneHundredFortyFourFramesPerSecond) {
-    for (const char* frameTime : {"1/30", "1/144"}) {
-        SCOPED_TRACE(frameTime);
-        BotResult run = Play("1_1", frameTime);
+// A replay of frame numbers would drift at another frame time; the bot reacts instead. Each level
+// at a slow and a fast frame rate, ending as it ends at 1/60 s. (The castle at 1/30 s is not in
+// the table yet: the bot is still caught there by the fire chain on the wall before the stairs.)
+TEST_F(BotRun, FinishesEachLevelAtThirtyAndAtOneHundredFortyFourFramesPerSecond) {
+    struct Case {
+        const char* level;
+        const char* frameTime;
+        const char* outcome;
+        const char* saved;  // the level saved at the end
+    };
+    const Case cases[] = {
+        {"1_1", "1/30", "finished", "1_2"},  {"1_1", "1/144", "finished", "1_2"},
+        {"1_2", "1/30", "finished", "1_3"},  {"1_2", "1/144", "finished", "1_3"},
+        {"1_3", "1/30", "finished", "1_4"},  {"1_3", "1/144", "finished", "1_4"},
+        {"1_4", "1/144", "took key", "1_4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " at " + c.frameTime);
+        BotResult run = Play(c.level, c.frameTime);
         ASSERT_EQ(run.exitCode, 0);
         ASSERT_TRUE(run.dump.is_object());
-        EXPECT_EQ(run.dump["bot"]["outcome"], "finished") << Bot(run);
-        EXPECT_EQ(run.savedWorld, "1_2");
+        EXPECT_EQ(run.dump["bot"]["outcome"], c.outcome) << Bot(run);
+        EXPECT_EQ(run.savedWorld, c.saved);
     }
 }
 
