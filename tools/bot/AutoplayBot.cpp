@@ -903,11 +903,14 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
     float x = s.feet.x, y = s.feet.y, vy = body.vectorSpeed.y;
     constexpr float dt = 0.02f, skin = 0.04f, kRunOn = 0.3f;
     float landedFor = -1;
+    // Turning from one run key to the other, the game stops the player for a frame.
+    const bool turning = (dir > 0 && heldLeft_) || (dir < 0 && heldRight_);
     for (float t = 0; t < 2.0f && landedFor < kRunOn; t += dt) {
         const float before = y, wasX = x;
         const Vec2 side{dir >= 0 ? 1.0f : -1.0f, 0};
-        if (dir != 0 && !Physics2D::Raycast({x + side.x * (half - 0.05f), y + 0.1f}, side,
-                                            body.speed * dt + 0.06f, Solid()))
+        if (dir != 0 && (!turning || t >= kSlowFrame) &&
+            !Physics2D::Raycast({x + side.x * (half - 0.05f), y + 0.1f}, side,
+                                body.speed * dt + 0.06f, Solid()))
             x += side.x * body.speed * dt;
         if (landedFor >= 0) {
             landedFor += dt;
