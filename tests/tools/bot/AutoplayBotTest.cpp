@@ -103,8 +103,7 @@ TEST_F(BotRun, TakesTheKeyOf1_4PastTheLiveBoss) {
 }
 
 // A replay of frame numbers would drift at another frame time; the bot reacts instead. Each level
-// at a slow and a fast frame rate, ending as it ends at 1/60 s. (The castle at 1/30 s is not in
-// the table yet: the bot is still caught there by the fire chain on the wall before the stairs.)
+// at a slow and a fast frame rate, ending as it ends at 1/60 s.
 TEST_F(BotRun, FinishesEachLevelAtThirtyAndAtOneHundredFortyFourFramesPerSecond) {
     struct Case {
         const char* level;
@@ -113,10 +112,10 @@ TEST_F(BotRun, FinishesEachLevelAtThirtyAndAtOneHundredFortyFourFramesPerSecond)
         const char* saved;  // the level saved at the end
     };
     const Case cases[] = {
-        {"1_1", "1/30", "finished", "1_2"},  {"1_1", "1/144", "finished", "1_2"},
-        {"1_2", "1/30", "finished", "1_3"},  {"1_2", "1/144", "finished", "1_3"},
-        {"1_3", "1/30", "finished", "1_4"},  {"1_3", "1/144", "finished", "1_4"},
-        {"1_4", "1/144", "took key", "1_4"},
+        {"1_1", "1/30", "finished", "1_2"}, {"1_1", "1/144", "finished", "1_2"},
+        {"1_2", "1/30", "finished", "1_3"}, {"1_2", "1/144", "finished", "1_3"},
+        {"1_3", "1/30", "finished", "1_4"}, {"1_3", "1/144", "finished", "1_4"},
+        {"1_4", "1/30", "took key", "1_4"}, {"1_4", "1/144", "took key", "1_4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " at " + c.frameTime);
