@@ -1,5 +1,7 @@
 #include "game/physics/ObjectMoveOnPath.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -46,9 +48,12 @@ void ObjectMoveOnPath::Update() {
     if (timeOut > 0) {
         timeOut -= dt;
     } else if (timeOutMove > 0) {
+        // The leg's last frame only goes as far as the leg is long, so every leg covers its
+        // length at any frame time instead of overshooting by up to a frame of travel.
+        const float step = std::min(dt, timeOutMove);
         timeOutMove -= dt;
         transform().SetPosition(transform().position() +
-                                vectorSpeed * static_cast<float>(direction) * dt);
+                                vectorSpeed * static_cast<float>(direction) * step);
     } else {
         timeOut = direction == 1 ? delayEnd : delayStart;
         timeOutMove = timeMove;
