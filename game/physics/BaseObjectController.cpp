@@ -87,10 +87,17 @@ void BaseObjectController::Step(float dt) {
 
 void BaseObjectController::UpdateSpeed(float dt) {
     bool onPlatform = static_cast<bool>(movingPlatform);
-    if (!isColidingBottom && !onPlatform) vectorSpeed.y += gravity * gravityScale * dt;
+    float speedBefore = vectorSpeed.y;
+    bool falling = !isColidingBottom && !onPlatform;
+    if (falling) vectorSpeed.y += gravity * gravityScale * dt;
     if (onPlatform && vectorSpeed.y <= 0) vectorSpeed.y = 0;
     deltaPosition = vectorSpeed * dt;
-    vectorUp.y = vectorSpeed.y > 0 ? 1.0f : -1.0f;
+    // Moving by the mean of the speeds before and after the frame's gravity is exact under
+    // constant acceleration, so a jump rises as high and lasts as long at every frame time.
+    if (falling) deltaPosition.y = 0.5f * (speedBefore + vectorSpeed.y) * dt;
+    // The rays look the way the body moves; at the top of a jump the speed can already point
+    // down while the frame still carries the body a little up.
+    vectorUp.y = deltaPosition.y > 0 ? 1.0f : -1.0f;
 }
 
 void BaseObjectController::CheckFalling() {
@@ -119,15 +126,22 @@ void BaseObjectController::CheckHorizontal() {
 
 void BaseObjectController::CheckVertical() {
     isColidingBottom = isColidingAbove = false;
-    bool up = vectorUp.y > 0;
+    // Kept apart from vectorUp: a landing callback may jump, turning vectorUp before the fix.
+    const Vec2 along = vectorUp;
+    bool up = along.y > 0;
     if (up && !isCheckColidingAbove) return;
     if (!up && !isCheckColidingBottom) return;
-    Vec2 position = Position2();
+    // Cast from where this frame's horizontal move takes the body: cast from where it stands,
+    // a body dropping past a step's corner would miss the step's top and end the frame sunk
+    // into its side.
+    Vec2 position = Position2() + Vec2{deltaPosition.x, 0};
     float length = verticalLength.y + std::fabs(deltaPosition.y) + kRaySlack;
     for (const Vec2& origin : verticalRayPos) {
-        raycastHit2DVertical =
-            Physics2D::Raycast(position + origin, vectorUp, length, layerNotPass);
+        raycastHit2DVertical = Physics2D::Raycast(position + origin, along, length, layerNotPass);
         if (!raycastHit2DVertical) continue;
+        // A ray rising from inside a solid says nothing of a ceiling; taken as one, the fix
+        // would pull the body down by the whole ray, through the floor it stands on.
+        if (up && raycastHit2DVertical.distance <= 0) continue;
         // The hit is kept by value: a landing callback may move or despawn what it hit.
         RaycastHit2D hit = raycastHit2DVertical;
         vectorSpeed.y = 0;
@@ -141,14 +155,16 @@ void BaseObjectController::CheckVertical() {
                 OnCollidingBottom();
             }
         }
-        GroundFix(hit);
+        GroundFix(hit, along);
         return;
     }
     movingPlatform.Reset();
 }
 
-void BaseObjectController::GroundFix(const RaycastHit2D& hit) {
-    deltaPosition.y = (hit.distance - std::fabs(verticalLength.y)) * vectorUp.y;
+void BaseObjectController::GroundFix(const RaycastHit2D& hit, Vec2 along) {
+    // Along the cast, so a body that hops on landing leaves from the ground, not from wherever
+    // the frame's fall would have taken it.
+    deltaPosition.y = (hit.distance - std::fabs(verticalLength.y)) * along.y;
     if (!hit.collider) return;
     engine::GameObject& hitObject = hit.collider->gameObject();
     ObjectMoveOnPath* platform = movingPlatform.Get();
@@ -169,15 +185,15 @@ void BaseObjectController::GroundFix(const RaycastHit2D& hit) {
             transform().SetPosition({p.x, hit.point.y + 0.5f * boxSize.y - rayY, p.z});
         deltaPosition.y = 0;
     }
-    if (usingSavePoint) RecordSavePosition(hit);
+    if (usingSavePoint) RecordSavePosition(hit, along);
 }
 
-void BaseObjectController::RecordSavePosition(const RaycastHit2D& groundHit) {
+void BaseObjectController::RecordSavePosition(const RaycastHit2D& groundHit, Vec2 along) {
     Vec2 position = Position2();
     float length = verticalLength.y + std::fabs(deltaPosition.y) + kRaySlack;
     raycastSavePoint = {};
     for (const Vec2& origin : savePointRayPos) {
-        raycastSavePoint = Physics2D::Raycast(position + origin, vectorUp, length, layerNotPass);
+        raycastSavePoint = Physics2D::Raycast(position + origin, along, length, layerNotPass);
         if (raycastSavePoint) break;
     }
     if (!raycastSavePoint || raycastSavePoint.collider->gameObject().CompareTag("MovingPlatform"))

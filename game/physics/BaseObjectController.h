@@ -104,8 +104,9 @@ private:
     void CheckFalling();
     void CheckHorizontal();
     void CheckVertical();
-    void GroundFix(const engine::RaycastHit2D& hit);
-    void RecordSavePosition(const engine::RaycastHit2D& groundHit);
+    // `along`: the direction the vertical rays were cast this frame.
+    void GroundFix(const engine::RaycastHit2D& hit, engine::Vec2 along);
+    void RecordSavePosition(const engine::RaycastHit2D& groundHit, engine::Vec2 along);
     void TakeOff();
     void SpawnJumpEffect();
     void UpdateAnimator();

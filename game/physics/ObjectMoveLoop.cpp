@@ -57,8 +57,12 @@ void ObjectMoveLoop::Update() {
         sound->PlaySound(sound->soundFireball);
         isPlaySound = true;
     }
+    // The mean of the speeds before and after the frame's gravity: the same leap at every
+    // frame time.
+    engine::Vec3 step = vectorSpeed * dt;
     vectorSpeed.y += gravity * dt;
-    transform().SetPosition(transform().position() + vectorSpeed * dt);
+    step.y += 0.5f * gravity * dt * dt;
+    transform().SetPosition(transform().position() + step);
     RotateInMove();
     if (transform().position().y < startPos.y) {
         timeOut = timeDelay;

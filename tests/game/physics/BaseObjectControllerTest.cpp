@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -207,9 +208,126 @@ TEST_P(Body, LandingEventOncePerTakeOffAndJumpRules) {
     EXPECT_TRUE(body->isMoveRight) << "facing is kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, Body, ::testing::Values(1.0f / 30, 1.0f / 60, 1.0f / 300),
-                         [](const ::testing::TestParamInfo<float>& p) {
-                             return "fps" + std::to_string(std::lround(1.0f / p.param));
-                         });
+TEST_P(Body, AJumpRisesAndLastsTheExactFiguresAtEveryFrameTime) {
+    // The player's jump: 8.5 units/s against gravity 15 rises 8.5² / 30 and lands after
+    // 2 × 8.5 / 15 seconds, whatever the frame time.
+    const float rise = 8.5f * 8.5f / 30, airTime = 2 * 8.5f / 15;
+    auto* body = MakeBody({0, 0.26f});
+    body->jumpSpeed = 8.5f;
+    Run(0.1f);
+    ASSERT_TRUE(body->isColidingBottom);
+    const float dt = GetParam();
+    const float startBottom = Bottom(body);
+    body->StartJump();
+    float highest = startBottom;
+    int frames = 0;
+    do {
+        world.Frame(dt);
+        ++frames;
+        highest = std::max(highest, Bottom(body));
+    } while (!body->isColidingBottom && frames < 1000);
+    // Sampled at frame ends, the top is missed by at most 15 dt² / 8; the landing comes at the
+    // end of the frame in which the feet reach the ground.
+    EXPECT_NEAR(highest - startBottom, rise, 15 * dt * dt / 8 + 1e-3f);
+    EXPECT_GE(frames * dt, airTime - 1e-3f);
+    EXPECT_LE(frames * dt, airTime + dt + 1e-3f);
+    EXPECT_NEAR(Bottom(body), startBottom, 1e-3f);
+}
+
+TEST_P(Body, AHopperLeavesFromTheGroundOnEveryHop) {
+    // It jumps again from its landing callback, as hopping enemies and bouncing shots do.
+    auto* body = MakeBody({0, 1});
+    body->OnCollidingBottom.Add([body] { body->StartJump(); });
+    const float dt = GetParam();
+    std::vector<float> tops;
+    float top = Bottom(body);
+    for (int i = 0; i < static_cast<int>(std::lround(5.0f / dt)); ++i) {
+        float before = body->vectorSpeed.y;
+        world.Frame(dt);
+        top = std::max(top, Bottom(body));
+        if (before > 0 && body->vectorSpeed.y <= 0) tops.push_back(top), top = -1;
+    }
+    ASSERT_GE(tops.size(), 3u);
+    for (size_t i = 1; i < tops.size(); ++i)
+        EXPECT_NEAR(tops[i], 0.01f + 10.0f * 10 / 30, 15 * dt * dt / 8 + 1e-3f) << "hop " << i;
+}
+
+// A body walking right into a one-tile step whose left face is at x = 2 and whose top is at
+// 0.56, pressing jump at `jumpAt` seconds. Checked on every frame: the box never sinks into the
+// floor, and while below the step's top never lies deeper in the step's left side than its outer
+// vertical rays (0.05 inside its edges).
+class StepCase : public Body {
+protected:
+    static constexpr float kFace = 2, kTop = 0.56f, kRayMargin = 0.05f;
+
+    // Returns the highest the feet rose.
+    float Walk(BaseObjectController* body, float jumpAt, float seconds) {
+        const float dt = GetParam();
+        const int jumpFrame = static_cast<int>(std::lround(jumpAt / dt));
+        float highest = Bottom(body);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / dt)); ++i) {
+            body->SetMoveDirection(1);  // held, as the player's input does
+            if (i == jumpFrame) body->StartJump();
+            world.Frame(dt);
+            float x = body->transform().position().x;
+            SCOPED_TRACE(::testing::Message() << "frame " << i << " x " << x);
+            EXPECT_GE(Bottom(body), -1e-3f) << "pushed into the floor";
+            if (Bottom(body) < kTop - 1e-3f && x - 0.25f < kFace) {
+                EXPECT_LE(x + 0.25f - kFace, kRayMargin + 1e-3f) << "sunk into the step";
+            }
+            highest = std::max(highest, Bottom(body));
+        }
+        return highest;
+    }
+};
+
+TEST_P(StepCase, DroppingPastTheCornerLandsOnTheStep) {
+    Solid({kFace + 0.28f, kTop / 2}, {0.56f, kTop});
+    // Fast falls past the corner from a row of starting points one frame's walk wide.
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        auto* body = MakeBody({1.77f - k * 4 * GetParam() / 8, 0.85f});
+        body->vectorSpeed.y = -12;
+        Walk(body, 100, 0.3f);
+        body->gameObject().SetActive(false);
+    }
+}
+
+TEST_P(StepCase, AJumpAtTheFootOfTheStepIsKept) {
+    Solid({kFace + 0.28f, kTop / 2}, {0.56f, kTop});
+    for (float jumpAt : {0.6f, 0.63f, 0.66f}) {
+        SCOPED_TRACE(jumpAt);
+        auto* body = MakeBody({0, 0.26f});
+        body->jumpSpeed = 8.5f;
+        EXPECT_GT(Walk(body, jumpAt, 2.2f), kTop + 1) << "the jump was kept";
+        EXPECT_TRUE(body->isColidingBottom);
+        body->gameObject().SetActive(false);
+    }
+}
+
+TEST_P(StepCase, ABodyAlreadySunkIntoTheStepIsNotPulledDownByItsJump) {
+    // As far into the step as a fall past its corner once left the player.
+    Solid({kFace + 0.28f, kTop / 2}, {0.56f, kTop});
+    auto* body = MakeBody({kFace + 0.17f - 0.25f, 0.26f});
+    body->jumpSpeed = 8.5f;
+    Run(0.1f);
+    ASSERT_TRUE(body->isColidingBottom);
+    body->StartJump();
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < static_cast<int>(0.3f / GetParam()); ++i) {
+        world.Frame(GetParam());
+        lowest = std::min(lowest, Bottom(body));
+        highest = std::max(highest, Bottom(body));
+    }
+    EXPECT_GE(lowest, 0.01f - 1e-3f);
+    EXPECT_GT(highest, 1.0f) << "the jump was kept";
+}
+
+const auto kFrameTimes = ::testing::Values(1.0f / 30, 1.0f / 60, 1.0f / 144, 1.0f / 300);
+std::string FrameRate(const ::testing::TestParamInfo<float>& p) {
+    return "fps" + std::to_string(std::lround(1.0f / p.param));
+}
+INSTANTIATE_TEST_SUITE_P(FrameTimes, Body, kFrameTimes, FrameRate);
+INSTANTIATE_TEST_SUITE_P(FrameTimes, StepCase, kFrameTimes, FrameRate);
 
 }  // namespace

@@ -195,17 +195,22 @@ TEST_F(Movers, ALeapRisesForASecondFallsBackAndWaitsAtItsStartFacingUp) {
     Run(0.05f);  // the activation area's contact, at the next physics step, wakes it
     ASSERT_TRUE(loop->isMove);
 
-    loop->Active();  // a fresh leap from now, to time it
-    float top = -100;
-    double wokeAt = Time::time;
-    double topAt = 0;
-    while (Time::time - wokeAt < 1.9) {
-        Frame(1.0f / 300);
-        float y = go->transform().position().y;
-        if (y > top) top = y, topAt = Time::time - wokeAt;
+    // The same leap at every frame time; sampled at frame ends, its top is missed by at most
+    // 10 dt² / 8 and by half a frame.
+    for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 144, 1.0f / 300}) {
+        SCOPED_TRACE(1 / dt);
+        loop->Active();  // a fresh leap from now, to time it
+        float top = -100;
+        double wokeAt = Time::time;
+        double topAt = 0;
+        while (Time::time - wokeAt < 1.9) {
+            Frame(dt);
+            float y = go->transform().position().y;
+            if (y > top) top = y, topAt = Time::time - wokeAt;
+        }
+        EXPECT_NEAR(top, -3 + 5, 10 * dt * dt / 8 + 1e-3f);
+        EXPECT_NEAR(topAt, 1.0, dt / 2 + 1e-3);
     }
-    EXPECT_NEAR(top, -3 + 5, 0.05f);
-    EXPECT_NEAR(topAt, 1.0, 0.03);
     Run(0.2f);  // back down: at the start, pausing
     EXPECT_EQ(go->transform().position().y, -3);
     EXPECT_GT(loop->timeOut, 0.5f);
