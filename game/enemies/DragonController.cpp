@@ -47,8 +47,12 @@ void DragonController::Update() {
 }
 
 void DragonController::UpdateDie(float dt) {
+    // Moved by the mean of the speeds before and after the frame's gravity: the same fall at
+    // every frame time.
+    engine::Vec3 step = vectorDie * dt;
     vectorDie.y += gravity * dt;
-    transform().Translate(vectorDie * dt);
+    step.y += 0.5f * gravity * dt * dt;
+    transform().Translate(step);
     if (transform().position().y < PlayArea::kFallOutHeight) gameObject().SetActive(false);
 }
 

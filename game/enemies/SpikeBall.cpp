@@ -14,8 +14,12 @@ namespace game {
 void SpikeBall::Update() {
     if (!isMove) return;
     const float dt = engine::Time::deltaTime;
+    // Moved by the mean of the speeds before and after the frame's gravity: the same drop at
+    // every frame time.
+    engine::Vec3 step = speedMove * dt;
     speedMove.y += gravity * dt;
-    transform().Translate(speedMove * dt);
+    step.y += 0.5f * gravity * dt * dt;
+    transform().Translate(step);
 }
 
 void SpikeBall::DestroyBall() {
