@@ -226,7 +226,10 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     }
     React(s);
     Unstick(s);
-    if (s.grounded && frames_ - lastJump_ > 2) airTargetX_ = kNoTarget;
+    if (s.grounded && frames_ - lastJump_ > 2) {
+        airTargetX_ = kNoTarget;
+        aimAtPipe_ = false;
+    }
     // Over the lift or pipe the jump was aimed at, the run key is let go to come down on it.
     const bool over = !s.grounded && ((airTargetX_ != kNoTarget && s.feet.x >= airTargetX_) ||
                                       (airTargetX_ == kNoTarget && LandsInGap(s)));
@@ -235,7 +238,8 @@ void AutoplayBot::Drive(game::CharacterController& player, game::MapLoader& load
     bool right = mode_ == Mode::Run && !over && !back && !holdStill_;
     // Coming down, the fall is steered clear of what would meet the player where it lands.
     if (!s.grounded && player_->baseObjectController->vectorSpeed.y <= 0) {
-        int dir = SteerInAir(s, right ? 1 : back ? -1 : 0);
+        // Over the pipe it is to take it drops straight in: down the pipe is out of harm's way.
+        int dir = aimAtPipe_ && over ? 0 : SteerInAir(s, right ? 1 : back ? -1 : 0);
         // A shell lying still bounces the player off its top for as long as it comes down
         // there: come down beside it instead, and walk into it to kick it away.
         if (const engine::Bounds2* shell = RestingShellBelow(s)) {
@@ -343,12 +347,15 @@ void AutoplayBot::Jump(const char* why) {
     lastJump_ = frames_;
     Tap(Key::Space);
     airTargetX_ = kNoTarget;
+    aimAtPipe_ = false;
     hintedJump_ = false;
     // A jump towards a pipe the bot is to take comes down on the pipe's mouth.
     for (const BotHint& h : hints_.hints())
         if (h.kind == BotHint::Kind::Pipe && h.col > col_ && h.col <= col_ + 5 &&
-            std::abs(h.row - row_) <= 4)
+            std::abs(h.row - row_) <= 4) {
             airTargetX_ = originX_ + (h.col + 0.5f) * kCell;
+            aimAtPipe_ = true;
+        }
     // Nor is the castle's key jumped over: the jump comes down on it.
     const game::ItemKey* key = key_.Get();
     const float x = player_ ? player_->transform().position().x : 0;
@@ -424,7 +431,9 @@ void AutoplayBot::React(const Senses& s) {
     // A pipe mouth ahead is walked into, not jumped.
     if (WallAhead(s) && !hints_.Ahead(BotHint::Kind::Pipe, s.col, s.row, 2, 1)) {
         // Up a wall, or a pipe with a plant in it, once nothing would meet the jump.
-        if (JumpSafe(s, true))
+        if (PlantShowsAhead(s))
+            holdStill_ = "plant";
+        else if (JumpSafe(s, true))
             Jump("wall");
         else
             holdStill_ = "wall";
@@ -466,8 +475,9 @@ bool AutoplayBot::JumpLands(const Senses& s, const game::ObjectMoveOnPath& lift)
     constexpr float dt = 0.01f, margin = 0.1f;
     for (float t = 0; t < 2.5f; t += dt) {
         const float before = y - floor.top;
+        const float vyWas = vy;
         vy += g * dt;
-        y += vy * dt;
+        y += 0.5f * (vyWas + vy) * dt;  // the game moves a body by the frame's mean speed
         x = std::min(x + body.speed * dt, std::max(middle, s.feet.x));
         floor.Step(dt);
         const bool over = x + half - margin > floor.left && x - half + margin < floor.right;
@@ -556,26 +566,27 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
         if (landedFor >= 0) {
             landedFor += dt;
         } else if (leftGround) {
+            const float vyWas = vy;
             vy += g * dt;
+            const float rise = 0.5f * (vyWas + vy) * dt;
             // A head against a ceiling (a row of bricks) stops the rise there; coming down, the
             // feet land on what is under them.
             engine::RaycastHit2D floor, ceiling;
             for (float side : {-1.0f, 1.0f}) {
                 const float from = x + side * (half - 0.02f);
-                if (vy > 0 && !ceiling)
-                    ceiling = Physics2D::Raycast({from, y + height - 0.02f}, {0, 1},
-                                                 vy * dt + 0.04f, Solid());
-                if (vy <= 0 && !floor)
-                    floor =
-                        Physics2D::Raycast({from, y + 0.02f}, {0, -1}, -vy * dt + 0.04f, Solid());
+                if (rise > 0 && !ceiling)
+                    ceiling = Physics2D::Raycast({from, y + height - 0.02f}, {0, 1}, rise + 0.04f,
+                                                 Solid());
+                if (rise <= 0 && !floor)
+                    floor = Physics2D::Raycast({from, y + 0.02f}, {0, -1}, -rise + 0.04f, Solid());
             }
             if (ceiling) vy = 0;
             if (floor) {
                 y = floor.point.y;
                 vy = 0;
                 landedFor = 0;
-            } else {
-                y += vy * dt;
+            } else if (!ceiling) {
+                y += rise;
             }
         }
         // A wall stops the run; the jump goes on up along it.
@@ -657,17 +668,18 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
         if (landedFor >= 0) {
             landedFor += dt;
         } else {
+            const float vyWas = vy;
             vy += g * dt;
-            const float drop = std::max(0.0f, -vy * dt);
+            const float rise = 0.5f * (vyWas + vy) * dt;
             engine::RaycastHit2D floor =
-                vy <= 0 ? Physics2D::Raycast({x, y + 0.02f}, {0, -1}, drop + 0.04f, Solid())
-                        : engine::RaycastHit2D{};
+                rise <= 0 ? Physics2D::Raycast({x, y + 0.02f}, {0, -1}, -rise + 0.04f, Solid())
+                          : engine::RaycastHit2D{};
             if (floor) {
                 y = floor.point.y;
                 vy = 0;
                 landedFor = 0;
             } else {
-                y += vy * dt;
+                y += rise;
             }
             if (y < kFallOutY) return Hit(t);
         }
@@ -733,6 +745,21 @@ bool AutoplayBot::HopSafe(const Senses& s) const {
 // Tried out as pressed now and as if it started a slow frame later, the way a player's jump
 // leaves on the frame after the press: either should keep clear. Walking back, the run also
 // sets off a frame late: the game stops the player on the frame the back key is let go.
+// A plant in the pipe ahead that shows its head before a jump would be over the pipe's mouth:
+// the jump waits for the head to go down, rather than graze it at the top of the jump.
+bool AutoplayBot::PlantShowsAhead(const Senses& s) const {
+    constexpr float kOver = 1.2f, dt = 0.02f;  // seconds until the jump is past the mouth
+    engine::RaycastHit2D mouth =
+        Physics2D::Raycast({s.front.x + 0.1f, s.feet.y + 4}, {0, -1}, 4, Solid());
+    if (!mouth) return false;
+    for (HazardForecast h : ForecastHazards(hurting_, s.feet, true)) {
+        if (!h.clip || h.box.min.x > s.front.x + 1.5f || h.box.max.x < s.front.x) continue;
+        for (float t = 0; t < kOver; t += dt, h.Step(dt))
+            if (h.box.max.y > mouth.point.y + 0.05f) return true;
+    }
+    return false;
+}
+
 bool AutoplayBot::JumpSafe(const Senses& s, bool skipWalkers) const {
     return PathSafe(s, true, true, skipWalkers, 1.4f) &&
            PathSafe(s, true, true, skipWalkers, 1.4f, kSlowFrame) &&

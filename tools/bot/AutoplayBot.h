@@ -105,6 +105,7 @@ private:
     bool WalkerBehind(const Senses& s) const;
     // `skipWalkers`: enemies walking on the ground do not count (they are jumped or stomped).
     bool JumpSafe(const Senses& s, bool skipWalkers) const;
+    bool PlantShowsAhead(const Senses& s) const;
     // `late`, `lateRun`: seconds before the jump leaves the ground, before the run sets off.
     bool PathSafe(const Senses& s, bool jump, bool run, bool skipWalkers, float seconds,
                   float late = 0, float lateRun = 0) const;
@@ -136,11 +137,13 @@ private:
     long lastJump_ = -100;
     game::CharacterController* player_ = nullptr;  // the player being driven this frame
     static constexpr float kNoTarget = -1e9f;
-    float airTargetX_ = kNoTarget;     // where a jump should come down, when it has a target
-    float originX_ = 0;                // the map origin's x
-    const char* jumpWhy_ = "";         // what the last jump was for (the trace shows it)
-    const char* backWhy_ = "";         // and what the player walks back from
-    bool hintedJump_ = false;          // the last jump was one a hint asked for
+    float airTargetX_ = kNoTarget;
+    bool aimAtPipe_ = false;    // the jump is meant to come down on a pipe's mouth     // where a
+                                // jump should come down, when it has a target
+    float originX_ = 0;         // the map origin's x
+    const char* jumpWhy_ = "";  // what the last jump was for (the trace shows it)
+    const char* backWhy_ = "";  // and what the player walks back from
+    bool hintedJump_ = false;   // the last jump was one a hint asked for
     const char* holdStill_ = nullptr;  // why to stand this frame (an unsafe jump is put off)
     int col_ = 0, row_ = 0;            // the player's cell this frame
     float lastJumpX_ = 0;              // where the last jump from the ground was pressed

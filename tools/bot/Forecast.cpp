@@ -135,9 +135,11 @@ void HazardForecast::Step(float dt) {
             waitLeft -= dt;
             return;
         }
+        const float vyWas = velocity.y;
         velocity.y += gravity * dt;
-        box.min += velocity * dt;
-        box.max += velocity * dt;
+        const Vec2 step{velocity.x * dt, 0.5f * (vyWas + velocity.y) * dt};
+        box.min += step;
+        box.max += step;
         if (box.min.y < leapStart.min.y) {
             box = leapStart;
             velocity = leapSpeed;
@@ -172,8 +174,10 @@ void HazardForecast::Step(float dt) {
             walkerGravity = 0;
         }
     }
+    // Bodies move by the frame's mean speed, as the game moves them.
+    const float vyWas = velocity.y;
     velocity.y += gravity * dt;
-    const Vec2 step = velocity * dt;
+    const Vec2 step{velocity.x * dt, 0.5f * (vyWas + velocity.y) * dt};
     box.min += step;
     box.max += step;
     if (gravity != 0 && box.min.y < floor) {
