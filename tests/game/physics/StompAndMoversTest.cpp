@@ -7,6 +7,7 @@
 #include "game/physics/AutoRotation.h"
 #include "game/physics/BaseEnemyMove.h"
 #include "game/physics/ObjectMoveLoop.h"
+#include "game/physics/ObjectMoveOnPath.h"
 #include "game/physics/StomptableObject.h"
 
 using namespace engine;
@@ -215,6 +216,32 @@ TEST_F(Movers, ALeapRisesForASecondFallsBackAndWaitsAtItsStartFacingUp) {
     EXPECT_EQ(go->transform().position().y, -3);
     EXPECT_GT(loop->timeOut, 0.5f);
     EXPECT_NEAR(look->transform().localEulerAngles().z, 0, 1e-3f) << "launch angle 90 - 90";
+}
+
+// A lift's leg covers its length and no more at every frame time: at a frame time that does not
+// divide the leg's duration its last frame used to carry it on by up to a frame of travel.
+TEST_F(Movers, ALiftsLegsEndWhereTheyAreLongAtEveryFrameTime) {
+    for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
+        SCOPED_TRACE(1 / dt);
+        GameObject* go = world.CreateGameObject("Lift");
+        go->transform().SetPosition({0, -3, 0});
+        go->SetActive(false);  // its path is read as it wakes
+        auto* lift = go->AddComponent<game::ObjectMoveOnPath>();
+        lift->end = {0, 2.25f, 0};  // 2.25 s a leg at 1 unit/s: no whole number of frames
+        lift->delayEnd = 0.5f;
+        go->SetActive(true);
+        lift->Active();
+        float top = -100, bottom = 100;
+        for (int i = 0, n = static_cast<int>(6 / dt); i < n; ++i) {
+            Frame(dt);
+            const float y = go->transform().position().y;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+        EXPECT_NEAR(top, -0.75f, 1e-4f);
+        EXPECT_NEAR(bottom, -3, 1e-4f) << "and back to where it started";
+        world.Destroy(go);
+    }
 }
 
 TEST_F(Movers, AutoRotationOnRealTimeTurnsWhileTheWorldIsFrozen) {
