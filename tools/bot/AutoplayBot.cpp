@@ -539,6 +539,41 @@ bool Stomps(const HazardForecast& h, float wasX, float wasY, float half) {
            wasX + half > h.box.min.x + kInset && wasX - half < h.box.max.x - kInset;
 }
 
+// What the player's box at `at` (its feet; `was` a step before) meets as the hazards step on by
+// `dt`: a walker the feet come down on is stomped (the player bounces off and it is gone),
+// anything else it overlaps hurts.
+struct Meeting {
+    bool hurts = false, stomped = false;
+    float top = 0;  // of what was stomped
+};
+Meeting Meet(std::vector<HazardForecast>& hazards, float dt, Vec2 at, Vec2 was, float vy,
+             float half, float height) {
+    constexpr float skin = 0.04f;
+    Meeting met;
+    for (size_t i = 0; i < hazards.size(); ++i) {
+        HazardForecast& h = hazards[i];
+        h.Step(dt);
+        const bool overlap = at.x + half + skin > h.box.min.x && at.x - half - skin < h.box.max.x &&
+                             at.y + height + skin > h.box.min.y && at.y < h.box.max.y;
+        if (!overlap) continue;
+        if (vy < 0 && Stomps(h, was.x, was.y, half)) {
+            met.stomped = true;
+            met.top = h.box.max.y;
+            hazards.erase(hazards.begin() + static_cast<long>(i));
+            return met;  // the rest step on with the next step
+        }
+        met.hurts = true;
+        return met;
+    }
+    return met;
+}
+
+// The player's box at `at` touches the castle's key.
+bool Takes(const std::optional<engine::Bounds2>& key, Vec2 at, float half, float height) {
+    return key && at.x + half > key->min.x && at.x - half < key->max.x &&
+           at.y + height > key->min.y && at.y < key->max.y;
+}
+
 }  // namespace
 
 // Tries a move out against the hazards nearby, each moving on as it moves now: a running jump
@@ -554,7 +589,7 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
     const float g = body.gravity * body.gravityScale;
     float x = s.feet.x, y = s.feet.y, vy = 0;
     bool leftGround = false;
-    constexpr float dt = 0.02f, skin = 0.04f;
+    constexpr float dt = 0.02f;
     // A jump comes down on what is under it (a step up, a wall's top) and runs on a moment there.
     float landedFor = -1;
     for (float t = 0; t < seconds && y >= s.feet.y - 0.01f && landedFor < kLookAhead; t += dt) {
@@ -594,27 +629,16 @@ bool AutoplayBot::PathSafe(const Senses& s, bool jump, bool run, bool skipWalker
             !Physics2D::Raycast({x + half - 0.05f, y + 0.1f}, {1, 0}, body.speed * dt + 0.06f,
                                 Solid()))
             x += body.speed * dt;
-        for (size_t i = 0; i < hazards.size(); ++i) {
-            HazardForecast& h = hazards[i];
-            h.Step(dt);
-            const bool overlap = x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
-                                 y + height + skin > h.box.min.y && y < h.box.max.y;
-            if (!overlap) continue;
-            // Coming down on a walker stomps it: the player bounces off and it is gone.
-            if (vy < 0 && Stomps(h, wasX, before, half)) {
-                vy = body.jumpSpeed * kStompBounce;
-                y = h.box.max.y;
-                landedFor = -1;
-                hazards.erase(hazards.begin() + static_cast<long>(i));
-                break;
-            }
-            return Hit(t);
+        const Meeting met = Meet(hazards, dt, {x, y}, {wasX, before}, vy, half, height);
+        if (met.hurts) return Hit(t);
+        if (met.stomped) {
+            vy = body.jumpSpeed * kStompBounce;
+            y = met.top;
+            landedFor = -1;
         }
         // Taking the key keeps the player from harm from then on, but what meets it on the way
         // there still hurts.
-        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
-            y < key->max.y)
-            return true;
+        if (Takes(key, {x, y}, half, height)) return true;
     }
     return true;
 }
@@ -654,7 +678,7 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
     const float half = s.front.x - s.feet.x, height = s.height;
     const float g = body.gravity * body.gravityScale;
     float x = s.feet.x, y = s.feet.y, vy = body.vectorSpeed.y;
-    constexpr float dt = 0.02f, skin = 0.04f, kRunOn = 0.3f;
+    constexpr float dt = 0.02f, kRunOn = 0.3f;
     float landedFor = -1;
     // Turning from one run key to the other, the game stops the player for a frame.
     const bool turning = (dir > 0 && heldLeft_) || (dir < 0 && heldRight_);
@@ -683,26 +707,16 @@ bool AutoplayBot::FallSafe(const Senses& s, int dir) const {
             }
             if (y < kFallOutY) return Hit(t);
         }
-        for (size_t i = 0; i < hazards.size(); ++i) {
-            HazardForecast& h = hazards[i];
-            h.Step(dt);
-            const bool overlap = x + half + skin > h.box.min.x && x - half - skin < h.box.max.x &&
-                                 y + height + skin > h.box.min.y && y < h.box.max.y;
-            if (!overlap) continue;
-            if (vy < 0 && Stomps(h, wasX, before, half)) {
-                vy = body.jumpSpeed * kStompBounce;
-                y = h.box.max.y;
-                landedFor = -1;
-                hazards.erase(hazards.begin() + static_cast<long>(i));
-                break;
-            }
-            return Hit(t);
+        const Meeting met = Meet(hazards, dt, {x, y}, {wasX, before}, vy, half, height);
+        if (met.hurts) return Hit(t);
+        if (met.stomped) {
+            vy = body.jumpSpeed * kStompBounce;
+            y = met.top;
+            landedFor = -1;
         }
         // Taking the key keeps the player from harm from then on, but what meets it on the way
         // there still hurts.
-        if (key && x + half > key->min.x && x - half < key->max.x && y + height > key->min.y &&
-            y < key->max.y)
-            return true;
+        if (Takes(key, {x, y}, half, height)) return true;
     }
     return true;
 }
