@@ -14,6 +14,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/menus/BasePopup.h"
 #include "game/player/CharacterController.h"
 #include "game/services/MaxAdController.h"
 
@@ -55,9 +56,15 @@ void GUIManager::UpdateFireButton() {
 }
 
 void GUIManager::ReadPauseKey() {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) &&
-        !engine::Input::GetKeyDown(engine::Key::P))
+    const bool back = engine::Input::GetKeyDown(engine::Key::Escape) ||
+                      engine::Input::GetKeyDown(engine::Key::Back);
+    if (!back && !engine::Input::GetKeyDown(engine::Key::P)) return;
+    // Back closes a popup over the level first, as its close button would.
+    if (BasePopup* popup = BasePopup::CurrentPopup();
+        back && popup && popup->gameObject().activeInHierarchy()) {
+        popup->OnClickClose();
         return;
+    }
     if (Shown(panelPause)) {
         panelPause->OnClickResume();
         return;
@@ -65,6 +72,15 @@ void GUIManager::ReadPauseKey() {
     // The key stands for the pause button, which no one can reach while another panel covers
     // the screen or the world is frozen for a death or the start.
     if (Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
+    OnClickPause();
+}
+
+void GUIManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    GamePlayController* play = GamePlayController::Instance();
+    if (!play || play->isEndGame) return;
+    GameData::SaveCoin();
+    if (Shown(panelPause) || Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
     OnClickPause();
 }
 

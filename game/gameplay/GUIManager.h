@@ -64,6 +64,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // Going to the background pauses a level in play as the pause button does, and keeps the
+    // coins picked up so far.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void UpdateFireButton();

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/StateDump.h"
+
 namespace engine {
 class Application;
 }
@@ -33,6 +35,8 @@ struct RunOptions {
     std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
+    bool cheats = false;                     // the menu's cheat button (testers)
+    std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
 };
 
 // Parses argv; false (with the problem in `error`) on a bad command line.
@@ -43,10 +47,8 @@ const char* Usage();
 // (headless) or until the window closes. Returns the process exit code.
 int RunGame(const RunOptions& options);
 
-// The state dump: every section below, by name. Later features add their own sections.
-using DumpSection = std::function<void(nlohmann::json& out)>;
-void AddDumpSection(std::string name, DumpSection section);
-void RemoveDumpSection(const std::string& name);
+// The state dump: the run's scene, frame and clocks, then every section of the registry
+// (game/core/StateDump.h), by name.
 nlohmann::json DumpState(engine::Application& app);
 
 }  // namespace game
