@@ -121,9 +121,8 @@ void MainMenuController::OnVideoCompleted() {
     const int amount = engine::Random::Range(kFreeCoinMin, kFreeCoinMaxExclusive);
     GameData::coin += amount;
     GameData::SaveCoin();
-    ConfirmPopup::Init()->ShowPopup("Congratulation", "You got " + std::to_string(amount) +
-                                                          " coins",
-                                    {}, {}, "Claim");
+    ConfirmPopup::Init()->ShowPopup(
+        "Congratulation", "You got " + std::to_string(amount) + " coins", {}, {}, "Claim");
     MaxAdController::Instance()->ShowBanner();
 }
 
@@ -189,9 +188,8 @@ nlohmann::json MainMenuController::Dump() {
     return {{"buttons", buttons},
             {"textFreeCoin", menu->textFreeCoin ? menu->textFreeCoin->text : ""},
             {"isSoundOn", menu->isSoundOn},
-            {"soundIcon", menu->imageSound && menu->imageSound->sprite == menu->spriteSoundOn
-                              ? "on"
-                              : "off"},
+            {"soundIcon",
+             menu->imageSound && menu->imageSound->sprite == menu->spriteSoundOn ? "on" : "off"},
             {"panels", panels}};
 }
 

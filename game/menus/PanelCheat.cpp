@@ -56,7 +56,8 @@ void PanelCheat::ReadChoice() {
 
 void PanelCheat::Refresh() {
     if (textWorld) textWorld->text = "World " + std::to_string(world) + "_" + std::to_string(level);
-    if (buttonIncreaseWord) buttonIncreaseWord->interactable = !(world == kWorlds && level == kLevels);
+    if (buttonIncreaseWord)
+        buttonIncreaseWord->interactable = !(world == kWorlds && level == kLevels);
     if (buttonDecreaseWorld) buttonDecreaseWorld->interactable = !(world == 1 && level == 1);
 }
 

@@ -23,7 +23,7 @@ public:
     engine::Button* buttonDecreaseWorld = nullptr;
     engine::Text* textWorld = nullptr;
     engine::Button* buttonSave = nullptr;
-    std::string worldString;                // "Cheat_World" as read when the panel opened
+    std::string worldString;  // "Cheat_World" as read when the panel opened
     int world = 1;
     int level = 1;
 

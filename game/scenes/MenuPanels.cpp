@@ -30,13 +30,11 @@ Card PanelCard(engine::Transform& canvas, const std::string& name, const std::st
     kit::Dimmer(panel->transform());
     engine::Image* card = kit::Picture(panel->transform(), "Card", "panel", kCentre, {0, 0}, size);
     engine::Transform& body = card->transform();
-    engine::Image* ribbon =
-        kit::Picture(body, "Ribbon", "ribbon", {0.5f, 1}, {0, 44}, {520, 96});
+    engine::Image* ribbon = kit::Picture(body, "Ribbon", "ribbon", {0.5f, 1}, {0, 44}, {520, 96});
     kit::Label(ribbon->transform(), "Title", title, 44, kCentre, {0, 6}, {480, 70}, kit::kPaper)
         ->font = kit::TitleFont();
-    engine::Button* close =
-        kit::KitButton(body, "ButtonClose" + name.substr(5), "red", true, {1, 1}, {30, 30},
-                       {84, 84});
+    engine::Button* close = kit::KitButton(body, "ButtonClose" + name.substr(5), "red", true,
+                                           {1, 1}, {30, 30}, {84, 84});
     kit::Icon(close->transform(), "icon_close", 44);
     close->onClick.Add([panel] { panel->SetActive(false); });
     return {panel, &body};
@@ -82,10 +80,10 @@ engine::GameObject* BuildCheatPanel(engine::Transform& canvas) {
     card.panel->SetActive(false);  // the component wakes with its fields set
     engine::Transform& body = *card.body;
     auto* cheat = card.panel->AddComponent<PanelCheat>();
-    cheat->buttonDecreaseWorld = Stepper(body, "ButtonDecreaseWorld", "icon_arrow_left", {-250, 70});
+    cheat->buttonDecreaseWorld =
+        Stepper(body, "ButtonDecreaseWorld", "icon_arrow_left", {-250, 70});
     cheat->buttonIncreaseWord = Stepper(body, "ButtonIncreaseWorld", "icon_arrow_right", {250, 70});
-    cheat->textWorld =
-        kit::Label(body, "TextWorld", "World 1_1", 48, kCentre, {0, 70}, {360, 80});
+    cheat->textWorld = kit::Label(body, "TextWorld", "World 1_1", 48, kCentre, {0, 70}, {360, 80});
     cheat->textWorld->font = kit::BoldFont();
     cheat->buttonAddCoin = Wide(body, "ButtonAddCoin", "orange", "100000 coins", {-165, -100});
     cheat->buttonSave = Wide(body, "ButtonSave", "green", "Save", {165, -100});

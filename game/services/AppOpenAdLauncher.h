@@ -12,10 +12,10 @@ public:
     void Init();
     // The return-to-the-application rule (also called by OnApplicationPause(false)).
     void OnResume();
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Update() override;
-    void OnApplicationPause(bool paused) override;
 };
 
 }  // namespace game

@@ -54,8 +54,9 @@ bool AppOpenAdManager::IsAdAvailable() const {
 }
 
 void AppOpenAdManager::LoadAOA() {
-    const std::string& id = tierIndex == 3 ? ID_TIER_3() : tierIndex == 2 ? ID_TIER_2()
-                                                                          : ID_TIER_1();
+    const std::string& id = tierIndex == 3   ? ID_TIER_3()
+                            : tierIndex == 2 ? ID_TIER_2()
+                                             : ID_TIER_1();
     engine::Log::Debug("App open ad: loading tier " + std::to_string(tierIndex) + " (" + id + ")");
     ++loadsInFlight_;
     // The manager lives for the process (tests replace it only between runs).
@@ -113,9 +114,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         [this](const std::string& message) { HandleAdFailedToPresentFullScreenContent(message); });
     shown.presented.Add([this] { HandleAdDidPresentFullScreenContent(); });
     shown.impressionRecorded.Add([this] { HandleAdDidRecordImpression(); });
-    shown.paid.Add([this](const std::string& currency, int64_t value) {
-        HandlePaidEvent(currency, value);
-    });
+    shown.paid.Add(
+        [this](const std::string& currency, int64_t value) { HandlePaidEvent(currency, value); });
     GiveInterstitialCredit();
     po::AppOpenAdSdk::Current().Show(ad);
 }

@@ -18,8 +18,7 @@ public:
     explicit HouseAppOpenSdk(ads::HouseAdSettings settings);
 
     void Initialize(std::function<void()> done) override;
-    void Load(const std::string& adUnitId, ScreenOrientation orientation,
-              LoadDone done) override;
+    void Load(const std::string& adUnitId, ScreenOrientation orientation, LoadDone done) override;
     void Show(const std::shared_ptr<AppOpenAd>& ad) override;
 
     bool cardShowing() const { return static_cast<bool>(showing_); }

@@ -23,8 +23,7 @@ public:
     int shows = 0;
 
     void Initialize(std::function<void()> done) override;
-    void Load(const std::string& adUnitId, ScreenOrientation orientation,
-              LoadDone done) override;
+    void Load(const std::string& adUnitId, ScreenOrientation orientation, LoadDone done) override;
     void Show(const std::shared_ptr<AppOpenAd>& ad) override;
     // Closes the ad on screen, as the player would.
     void Dismiss();

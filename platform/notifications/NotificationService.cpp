@@ -27,8 +27,8 @@ std::string UtcText(int64_t seconds) {
 NotificationService& NotificationService::Current() {
     auto& service = Installed();
     if (!service)
-        service = std::make_unique<ScheduleFileNotifications>(
-            engine::Platform::UserDataFolder() / ScheduleFileNotifications::kFileName);
+        service = std::make_unique<ScheduleFileNotifications>(engine::Platform::UserDataFolder() /
+                                                              ScheduleFileNotifications::kFileName);
     return *service;
 }
 

@@ -20,9 +20,9 @@ struct Notification {
     bool sound = true;
     bool vibration = true;
     bool light = true;
-    std::string smallIcon;                    // one of the service's built-in icons
-    std::array<float, 4> smallIconColor{};    // red, green, blue, alpha, each 0..1
-    std::string largeIcon;                    // an application resource name
+    std::string smallIcon;                  // one of the service's built-in icons
+    std::array<float, 4> smallIconColor{};  // red, green, blue, alpha, each 0..1
+    std::string largeIcon;                  // an application resource name
 };
 
 // A notification waiting in the service, with the UTC time it fires (seconds since 1970).

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 struct JsonFileRemoteConfig::Job {
     std::mutex mutex;
     bool done = false;
-    std::function<void()> answer;        // run on the main thread once done
-    std::function<void()> onTimeout;     // run instead when the deadline passes first
+    std::function<void()> answer;     // run on the main thread once done
+    std::function<void()> onTimeout;  // run instead when the deadline passes first
     std::optional<Clock::time_point> deadline;
 };
 
@@ -63,9 +63,8 @@ std::unique_ptr<JsonFileRemoteConfig> JsonFileRemoteConfig::FromBuildSettings() 
     std::string problem;
     if (auto text = ReadFile(buildFile, problem)) {
         json build = json::parse(*text, nullptr, false);
-        const json* remote = build.is_object() && build.contains("remoteConfig")
-                                 ? &build["remoteConfig"]
-                                 : nullptr;
+        const json* remote =
+            build.is_object() && build.contains("remoteConfig") ? &build["remoteConfig"] : nullptr;
         if (remote && remote->is_object()) {
             if (remote->contains("file") && (*remote)["file"].is_string())
                 settings.source = engine::Platform::Asset((*remote)["file"].get<std::string>());
@@ -137,8 +136,8 @@ void JsonFileRemoteConfig::Fetch(double, std::function<void(const FetchResult&)>
                                        std::chrono::duration<double>(settings_.timeoutSeconds));
     job->onTimeout = [this, done] {
         lastFetchSucceeded_ = false;
-        FetchResult result{false, false, "timed out after " +
-                                             std::to_string(settings_.timeoutSeconds) + " s"};
+        FetchResult result{false, false,
+                           "timed out after " + std::to_string(settings_.timeoutSeconds) + " s"};
         if (done) done(result);
     };
     jobs_.push_back(job);
@@ -208,8 +207,8 @@ void JsonFileRemoteConfig::LoadActivated() {
     if (values)
         activated_ = std::move(*values);
     else
-        engine::Log::Warning("Activated remote configuration not used (" + problem + "): " +
-                             settings_.activated.string());
+        engine::Log::Warning("Activated remote configuration not used (" + problem +
+                             "): " + settings_.activated.string());
 }
 
 void JsonFileRemoteConfig::SaveActivated() const {
