@@ -22,8 +22,7 @@ struct PanelCheatTest : ::testing::Test {
         root->SetActive(false);
         auto* panel = root->AddComponent<PanelCheat>();
         auto button = [&](const char* name) {
-            return world.CreateGameObject(name, &root->transform())
-                ->AddComponent<engine::Button>();
+            return world.CreateGameObject(name, &root->transform())->AddComponent<engine::Button>();
         };
         panel->buttonIncreaseWord = button("ButtonIncreaseWorld");
         panel->buttonDecreaseWorld = button("ButtonDecreaseWorld");

@@ -55,8 +55,8 @@ TEST_F(MainMenuRun, AFreshStartShowsTheMenuWithItsServicesStarted) {
     Outcome run = Play("--seconds 3.5", "");
     const json& d = run.dump;
     EXPECT_EQ(d["scene"], "MainMenu");
-    for (const char* shown : {"ButtonPlay", "ButtonSound", "ButtonRate", "ButtonFreeCoin",
-                              "ButtonShop"})
+    for (const char* shown :
+         {"ButtonPlay", "ButtonSound", "ButtonRate", "ButtonFreeCoin", "ButtonShop"})
         EXPECT_TRUE(Button(run, shown)["shown"]) << shown;
     EXPECT_FALSE(Button(run, "ButtonCheat")["shown"]);
     // Nothing played yet: no daily button and no daily panel, though a reward is open.
@@ -96,12 +96,10 @@ TEST_F(MainMenuRun, AFinishedFreeCoinVideoStartsTheCooldown) {
 
     // 59.5 seconds before the end it reads 01:00; at the end, Free again.
     double end = run.dump["context"]["nextTimeFreeCoin"];
-    run = Play("--seconds " + std::to_string(end - 59.5) +
-                   " --ads \"video ready; video finished\"",
+    run = Play("--seconds " + std::to_string(end - 59.5) + " --ads \"video ready; video finished\"",
                Tap(kMenuUp, "ui:ButtonFreeCoin"));
     EXPECT_EQ(run.dump["menu"]["textFreeCoin"], "01:00");
-    run = Play("--seconds " + std::to_string(end + 0.05) +
-                   " --ads \"video ready; video finished\"",
+    run = Play("--seconds " + std::to_string(end + 0.05) + " --ads \"video ready; video finished\"",
                Tap(kMenuUp, "ui:ButtonFreeCoin"));
     EXPECT_EQ(run.dump["menu"]["textFreeCoin"], "Free");
     EXPECT_TRUE(Button(run, "ButtonFreeCoin")["interactable"]);
@@ -109,9 +107,9 @@ TEST_F(MainMenuRun, AFinishedFreeCoinVideoStartsTheCooldown) {
 
 TEST_F(MainMenuRun, ASkippedOrFailedFreeCoinVideoLeavesTheButtonOn) {
     for (const char* outcome : {"skipped", "failed"}) {
-        Outcome run = Play(std::string("--seconds 3.5 --ads \"video ready; video ") + outcome +
-                               "\"",
-                           Tap(kMenuUp, "ui:ButtonFreeCoin"));
+        Outcome run =
+            Play(std::string("--seconds 3.5 --ads \"video ready; video ") + outcome + "\"",
+                 Tap(kMenuUp, "ui:ButtonFreeCoin"));
         EXPECT_EQ(run.dump["menu"]["textFreeCoin"], "Free") << outcome;
         EXPECT_TRUE(Button(run, "ButtonFreeCoin")["interactable"]) << outcome;
         EXPECT_EQ(run.dump["gameData"]["coin"], 0) << outcome;
@@ -124,8 +122,8 @@ TEST_F(MainMenuRun, BackClosesTheTopPanelOrPopupAndAsksBeforeQuitting) {
     struct Case {
         const char* what;
         std::string script;
-        const char* panel;     // the menu panel open at the end, or null
-        const char* popup;     // the title of the popup on top at the end, or null
+        const char* panel;  // the menu panel open at the end, or null
+        const char* popup;  // the title of the popup on top at the end, or null
     };
     const Case cases[] = {
         {"back on the menu asks", Tap(kMenuUp, "Escape"), nullptr, "Quit"},
@@ -135,8 +133,8 @@ TEST_F(MainMenuRun, BackClosesTheTopPanelOrPopupAndAsksBeforeQuitting) {
         {"the shop opens", Tap(kMenuUp, "ui:ButtonShop"), "PanelShop", nullptr},
         {"back closes the shop", Tap(kMenuUp, "ui:ButtonShop") + Tap(3.2, "Escape"), nullptr,
          nullptr},
-        {"its close button too",
-         Tap(kMenuUp, "ui:ButtonShop") + Tap(3.2, "ui:ButtonCloseShop"), nullptr, nullptr},
+        {"its close button too", Tap(kMenuUp, "ui:ButtonShop") + Tap(3.2, "ui:ButtonCloseShop"),
+         nullptr, nullptr},
     };
     for (const Case& c : cases) {
         Outcome run = Play("--seconds 3.5", c.script);
@@ -207,7 +205,8 @@ TEST_F(MainMenuRun, TheCheatPanelOnlyWithCheatsAndItsChoiceIsPlayedNext) {
 
 TEST_F(MainMenuRun, RemoteValuesAreKeptAndTheirNotificationHoursUsedAtTheNextStart) {
     fs::path remote = run_.path() / "remote.json";
-    std::ofstream(remote) << R"({"TimeShowAds": 45, "TimeLocalNoti": "6:12", "ConfigContinue": ""})";
+    std::ofstream(remote)
+        << R"({"TimeShowAds": 45, "TimeLocalNoti": "6:12", "ConfigContinue": ""})";
     Outcome run = Play("--seconds 3.5 --remote-config " + remote.string(), "");
     EXPECT_EQ(run.dump["remoteConfig"]["values"]["TimeShowAds"], 45.0);
     EXPECT_EQ(run.dump["remoteConfig"]["values"]["TimeLocalNoti"], "6:12");

@@ -93,9 +93,9 @@ TEST_F(StartupTest, InitRunsOnceAndSchedulesTheFourRemindersAfterCancellingTheOl
         const auto& n = p.notification;
         EXPECT_EQ(n.title, "Mirelo Quest");
         EXPECT_EQ(n.tickerText, "Ticker");
-        EXPECT_NE(std::find(MessageManager::message.begin(), MessageManager::message.end(),
-                            n.message),
-                  MessageManager::message.end());
+        EXPECT_NE(
+            std::find(MessageManager::message.begin(), MessageManager::message.end(), n.message),
+            MessageManager::message.end());
         EXPECT_EQ(n.largeIcon, "app_icon");
         EXPECT_EQ(n.smallIconColor, (std::array<float, 4>{0, 0.5f, 0, 1}));
         EXPECT_GE(n.id, 0);
@@ -123,7 +123,7 @@ TEST_F(StartupTest, RemoteNotificationHoursTakeEffectAtTheNextStart) {
     engine::LogCapture log;
     Context::Init();
     EXPECT_EQ(PendingHours(), (std::vector<int>{2, 6})) << "only the second series, and pieces "
-                                                            "that are no whole hours skipped";
+                                                           "that are no whole hours skipped";
     EXPECT_EQ(log.Count("is not a whole number"), 2);
 }
 
