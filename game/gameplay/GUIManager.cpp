@@ -81,15 +81,20 @@ void GUIManager::OnApplicationPause(bool paused) {
     if (!play || play->isEndGame) return;
     GameData::SaveCoin();
     if (Shown(panelPause) || Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
-    OnClickPause();
+    Pause(false);
 }
 
 void GUIManager::OnClickPause() {
+    Pause(true);
+}
+
+void GUIManager::Pause(bool offerAd) {
     GamePlayController* play = GamePlayController::Instance();
     if (play && play->isEndGame) return;
     engine::Time::timeScale = 0;
     if (play) play->isPause = true;
     if (panelPause) panelPause->gameObject().SetActive(true);
+    if (!offerAd) return;
     MaxAdController* ads = MaxAdController::Instance();
     if (ads->CheckInterstitialReady())
         ads->ShowInterstitial([] { MaxAdController::Instance()->ShowBanner(); });

@@ -35,11 +35,9 @@ void StartupProbe::Update() {
     if (++menuFrames_ < 2) return;
     const auto now = Clock::now();
     const auto pause = pauseStart_ ? pauseEnd_.value_or(now) - *pauseStart_ : Clock::duration{};
-    std::ofstream(file) << std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               now.time_since_epoch())
-                               .count()
-                        << " " << std::chrono::duration_cast<std::chrono::nanoseconds>(pause).count()
-                        << "\n";
+    std::ofstream(file)
+        << std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()
+        << " " << std::chrono::duration_cast<std::chrono::nanoseconds>(pause).count() << "\n";
     if (auto* app = engine::Application::Instance()) app->Quit();
     gameObject().SetActive(false);
 }

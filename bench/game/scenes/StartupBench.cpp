@@ -5,8 +5,8 @@
 //   build/bench/game/scenes/bench_startup                  (the windowed case skips)
 //   xvfb-run -a build/bench/game/scenes/bench_startup      (both)
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
