@@ -80,6 +80,16 @@ TEST_F(MainMenuRun, AFreshStartShowsTheMenuWithItsServicesStarted) {
     EXPECT_TRUE(music) << d["audio"].dump();
 }
 
+TEST_F(MainMenuRun, TheSoundButtonSwitchesItsIconAndIsRemembered) {
+    Outcome run = Play("--seconds 3.5", Tap(kMenuUp, "ui:ButtonSound"));
+    EXPECT_FALSE(run.dump["menu"]["isSoundOn"]);
+    EXPECT_EQ(run.dump["menu"]["soundIcon"], "off");
+    run = Play("--seconds 3.5", "");
+    EXPECT_EQ(run.dump["menu"]["soundIcon"], "off") << "the next start";
+    run = Play("--seconds 3.5", Tap(kMenuUp, "ui:ButtonSound"));
+    EXPECT_EQ(run.dump["menu"]["soundIcon"], "on");
+}
+
 TEST_F(MainMenuRun, AFinishedFreeCoinVideoStartsTheCooldown) {
     std::string script = Tap(kMenuUp, "ui:ButtonFreeCoin") + Tap(3.2, "ui:ButtonFreeCoin");
     Outcome run = Play("--seconds 3.5 --ads \"video ready; video finished\"", script);
