@@ -117,10 +117,12 @@ void DressFireButton(GUIManager* gui) {
     engine::Button* fire = gui->buttonFire;
     if (!fire) return;
     gui->canvasButtonFire = fire->gameObject().AddComponent<engine::CanvasGroup>();
+    // On the button's picture, not its wider touch zone.
+    Transform& picture = fire->targetGraphic ? fire->targetGraphic->transform() : fire->transform();
     engine::Image* frame =
-        kit::Picture(fire->transform(), "BulletFrame", "frame_slot", kTopRight, {6, 6}, {60, 60});
+        kit::Picture(picture, "BulletFrame", "frame_slot", kTopRight, {8, 8}, {44, 44});
     frame->raycastTarget = false;
-    gui->iconBullet = kit::Icon(frame->transform(), "icon_bullet_0", 40);
+    gui->iconBullet = kit::Icon(frame->transform(), "icon_bullet_0", 30);
     gui->iconBullet->GetComponent<engine::RectTransform>()->anchoredPosition = {};
     for (int id = 0;; ++id) {
         auto sprite = kit::Sprite("icon_bullet_" + std::to_string(id));
