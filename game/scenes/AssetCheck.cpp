@@ -37,8 +37,7 @@ std::string FindAssetProblem(const fs::path& folder) {
             return "The game cannot read " + (folder / name).string() + hint + ".";
     for (const char* name : kFonts) {
         fs::path font = folder / name;
-        if (!Readable(font))
-            return "The game cannot read its font " + font.string() + hint + ".";
+        if (!Readable(font)) return "The game cannot read its font " + font.string() + hint + ".";
         if (std::string why = engine::FontCache::OpenProblem(font.string()); !why.empty())
             return "The game's font " + font.string() + " is damaged (" + why + ")" + hint + ".";
     }
