@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -23,7 +22,6 @@
 #include "game/templates/GameLayers.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
-#include "tools/bot/AutoplayBot.h"
 
 namespace game {
 
@@ -213,10 +211,14 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
         ReportStartupFailure(problem, !o.headless);
         return kExitAssetsUnusable;
+    }
+    if (o.bot && !makeAutoplayer) {
+        engine::Log::Error("--bot: this build of the game has no autoplay bot");
+        return 2;
     }
     engine::Random::InitState(o.seed);
     engine::AppConfig config;
@@ -268,9 +270,8 @@ int RunGame(const RunOptions& o) {
         for (auto& p : problems)
             engine::Log::Error(p);
     }
-    std::optional<bot::AutoplayBot> autoplay;
-    if (o.bot) {
-        autoplay.emplace();
+    std::unique_ptr<Autoplayer> autoplay;
+    if (o.bot && (autoplay = makeAutoplayer())) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
     app.beforeFrame = [&](long frame) {
