@@ -29,6 +29,7 @@ namespace {
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 constexpr float kHudTop = -18, kHudHeight = 64;
 constexpr int kHudFont = 28;
+constexpr float kFireBadgeAlpha = 0.8f;  // the bullet badge, as see-through as the controls
 
 // A dark rounded pill of the HUD with an optional icon at its left and a text.
 engine::Text* HudPill(Transform& hud, const std::string& name, const std::string& icon, Vec2 anchor,
@@ -122,8 +123,10 @@ void DressFireButton(GUIManager* gui) {
     engine::Image* frame =
         kit::Picture(picture, "BulletFrame", "frame_slot", kTopRight, {8, 8}, {44, 44});
     frame->raycastTarget = false;
+    frame->color.a = kFireBadgeAlpha;
     gui->iconBullet = kit::Icon(frame->transform(), "icon_bullet_0", 30);
     gui->iconBullet->GetComponent<engine::RectTransform>()->anchoredPosition = {};
+    gui->iconBullet->color.a = kFireBadgeAlpha;
     for (int id = 0;; ++id) {
         auto sprite = kit::Sprite("icon_bullet_" + std::to_string(id));
         if (!sprite) break;
