@@ -62,7 +62,8 @@ bool GUIManager::AreControlsLive() const {
 }
 
 // The banner strip spans the bottom edge, where the thumbs are. Screens show it while they
-// wait for a choice; once play goes on under the fingers (after a revive, say) it goes.
+// wait for a choice; whatever asks for it while play runs under the fingers (a late ad
+// callback, say) does not keep it there.
 void GUIManager::KeepBannerOffControls() {
     MaxAdController* ads = MaxAdController::Instance();
     if (ads->bannerWanted() && AreControlsLive()) ads->HideBanner();
