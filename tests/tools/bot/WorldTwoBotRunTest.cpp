@@ -2,6 +2,7 @@
 // each numbered level to its end; and the pearl vault's warp pipe on to 2_3.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
@@ -34,6 +35,11 @@ TEST_P(WorldTwoBotRun, EndsAsItShould) {
     ASSERT_TRUE(run.dump.is_object());
     EXPECT_EQ(run.dump["bot"]["outcome"], c.outcome) << Bot(run);
     EXPECT_EQ(run.savedWorld, c.saved) << Bot(run);
+    // Taking the castle's key ends the boss and opens the world's end screen.
+    if (std::string(c.outcome) == "took key") {
+        EXPECT_TRUE(run.dump["boss"]["isDie"]) << run.dump["boss"].dump();
+        EXPECT_EQ(run.dump["panels"], nlohmann::json({"PanelEndWorld"}));
+    }
     // Down a pipe the run ends while the next map is being built, with no player in the dump.
     if (run.dump["player"].is_object()) {
         EXPECT_FALSE(run.dump["player"]["isDie"]);
