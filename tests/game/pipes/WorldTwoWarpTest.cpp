@@ -1,0 +1,43 @@
+// The warp of world 2 in the packaged maps: the pearl vault under 2_1 has a pipe on to 2_3, which
+// skips 2_2, and 2_3 puts the player who comes that way on its exit pipe for the vault.
+#include <algorithm>
+#include <string>
+
+#include "PipesTestScene.h"
+#include "game/core/DataManager.h"
+#include "game/level/PipeController.h"
+
+namespace pipes_test {
+namespace {
+
+using game::PipeController;
+
+PipeController* FindPipe(bool entry, const std::string& level) {
+    const auto& pipes = game::MapLoader::Instance()->listPipe;
+    auto found = std::find_if(pipes.begin(), pipes.end(), [&](PipeController* p) {
+        return p->isComeIn == entry && p->level == level;
+    });
+    return found == pipes.end() ? nullptr : *found;
+}
+
+TEST_F(GameScenes, ThePearlVaultsWarpPipeSkipsTo2_3AndComesOutOfItsPipeForTheVault) {
+    game::MapAssetManager::Shared().ScanFolder(std::string(MQ_SOURCE_DIR) + "/assets/maps");
+    Play("2bonus");
+    PipeController* warp = FindPipe(true, "level2_3");
+    ASSERT_NE(warp, nullptr);
+    warp->ComeIn(Player());
+    Seconds(1.6f);
+    EXPECT_EQ(SavedWorld(), "2_3");
+    EXPECT_EQ(game::DataManager::NumberWin(), 0) << "out of a hidden level: no win, straight on";
+    ASSERT_TRUE(UntilGameSceneReloaded());
+    EXPECT_EQ(Loader()->GetMapName(), "level2_3");
+    EXPECT_TRUE(Loader()->isOutPipe);
+    PipeController* exit = FindPipe(false, "level2bonus");
+    ASSERT_NE(exit, nullptr);
+    const engine::Vec3 at = Player()->transform().position();
+    EXPECT_NEAR(at.x, exit->transform().position().x, 0.3f);
+    EXPECT_GT(at.y, exit->transform().position().y) << "on top of the pipe, not inside it";
+}
+
+}  // namespace
+}  // namespace pipes_test
