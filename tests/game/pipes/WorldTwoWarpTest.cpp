@@ -1,5 +1,5 @@
-// The warp of world 2 in the packaged maps: the pearl vault under 2_1 has a pipe on to 2_3, which
-// skips 2_2, and 2_3 puts the player who comes that way on its exit pipe for the vault.
+// The pearl vault under 2_1, in the packaged maps: its warp pipe on to 2_3 skips 2_2, and 2_3
+// puts the player who comes that way on its exit pipe for the vault; its sideways pipe leads back.
 #include <algorithm>
 #include <string>
 
@@ -37,6 +37,26 @@ TEST_F(GameScenes, ThePearlVaultsWarpPipeSkipsTo2_3AndComesOutOfItsPipeForTheVau
     const engine::Vec3 at = Player()->transform().position();
     EXPECT_NEAR(at.x, exit->transform().position().x, 0.3f);
     EXPECT_GT(at.y, exit->transform().position().y) << "on top of the pipe, not inside it";
+}
+
+// The vault's other way out, its sideways pipe, leads back to 2_1 past the pipe that led down.
+TEST_F(GameScenes, ThePearlVaultsSidewaysPipeLeadsBackTo2_1FurtherOn) {
+    game::MapAssetManager::Shared().ScanFolder(std::string(MQ_SOURCE_DIR) + "/assets/maps");
+    Play("2bonus");
+    PipeController* back = FindPipe(true, "level2_1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isHorizontal);
+    back->ComeIn(Player());
+    Seconds(1.6f);
+    EXPECT_EQ(SavedWorld(), "2_1");
+    ASSERT_TRUE(UntilGameSceneReloaded());
+    EXPECT_EQ(Loader()->GetMapName(), "level2_1");
+    PipeController* down = FindPipe(true, "level2bonus");
+    PipeController* exit = FindPipe(false, "level2bonus");
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_GT(exit->transform().position().x, down->transform().position().x);
+    EXPECT_NEAR(Player()->transform().position().x, exit->transform().position().x, 0.3f);
 }
 
 }  // namespace
