@@ -391,5 +391,44 @@ class WorldTwoTest(unittest.TestCase):
         self.assertTrue(any(not p.is_entry and p.target == "level2bonus" for p in lagoon.pipes))
 
 
+class WorldFiveTest(unittest.TestCase):
+    """The night woods: the earlier worlds' pieces together, a lift setting the player down by a
+    plant pipe in every level, a castle at the end and the Owl Hollow under 5_1."""
+
+    NUMBERED = ["level5_1", "level5_2", "level5_3", "level5_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for name in cls.NUMBERED + ["level5bonus"]:
+            _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
+
+    def test_every_level_sets_a_lift_down_by_a_plant_and_guards_with_cannons(self):
+        for name in self.NUMBERED:
+            level = self.maps[name]
+            lifts = level.cells_with("Item", ID["vertical_platform"])
+            plants = level.cells_with("Monster", ID["plant"])
+            self.assertTrue(level.cells_with("Item", ID["cannon"]), name)
+            # the last lift of a crossing lands within a few cells of a plant pipe
+            self.assertTrue(
+                any(0 < pc - lc <= 12 for lc, _ in lifts for pc, _ in plants), (name, lifts, plants)
+            )
+
+    def test_the_castle_ends_at_the_key_and_the_others_at_the_pole(self):
+        for name in self.NUMBERED[:3]:
+            self.assertEqual(len(self.maps[name].cells_with("Item", ID["finish_point"])), 1, name)
+        castle = self.maps["level5_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+
+    def test_the_owl_hollow_is_a_round_trip_from_5_1(self):
+        woods, hollow = self.maps["level5_1"], self.maps["level5bonus"]
+        down = [p for p in woods.pipes if p.is_entry and p.target == "level5bonus"]
+        back = [p for p in woods.pipes if not p.is_entry and p.target == "level5bonus"]
+        self.assertEqual((len(down), len(back)), (1, 1))
+        self.assertLess(down[0].x, back[0].x)
+        self.assertTrue(any(p.is_entry and p.target == "level5_1" for p in hollow.pipes))
+
+
 if __name__ == "__main__":
     unittest.main()
