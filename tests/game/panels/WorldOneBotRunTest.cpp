@@ -261,5 +261,24 @@ TEST_F(WorldTwoPanelsRun, FromAFreshSaveAt2_1ThroughEveryPanelToTheThirdWorld) {
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
+// World 5 the same way from a fresh save at 5_1 to the saved "6_1": the bot goes down to the Owl
+// Hollow in 5_1 and comes out further along, which opens no panel of its own.
+class WorldFivePanelsRun : public WorldOneBotRun {};
+
+TEST_F(WorldFivePanelsRun, FromAFreshSaveAt5_1ThroughEveryPanelToTheSixthWorld) {
+    Open("5_1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "6_1"; }, 60 * 60 * 30)) << Seen(seen);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"5_2 wheel", "5_2 complete", "5_3 wheel", "5_3 complete",
+                                        "5_4 wheel", "5_4 complete", "5_4 rate",
+                                        "5_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
+        << Seen(seen);
+    EXPECT_GT(earned, 0);
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "6_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
 }  // namespace
 }  // namespace game
