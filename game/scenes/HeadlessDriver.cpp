@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
@@ -72,7 +73,9 @@ const char* Usage() {
            "                         runs never show house ads; without this every ad fills\n"
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
-           "                         key is reached or the player dies (see tools/bot)\n";
+           "                         key is reached or the player dies (see tools/bot)\n"
+           "  --timings              print process start -> first present and map open ->\n"
+           "                         first level present, in milliseconds\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -142,6 +145,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--timings") {
+                o.timings = true;
             } else if (a == "--help" || a == "-h") {
                 error = "";
                 return false;
@@ -212,6 +217,7 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const RunOptions& o) {
+    if (o.timings) engine::Timings::Enable();
     engine::Random::InitState(o.seed);
     engine::AppConfig config;
     config.headless = o.headless;

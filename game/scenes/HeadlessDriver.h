@@ -33,6 +33,8 @@ struct RunOptions {
     std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
+    // Prints the start-up and level-load figures the game measures on itself.
+    bool timings = false;
 };
 
 // Parses argv; false (with the problem in `error`) on a bad command line.

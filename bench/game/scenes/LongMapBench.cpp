@@ -1,0 +1,50 @@
+// How a frame's cost grows with what the level holds. 1_1 repeated 1, 5 and 20 times in length,
+// played at its start with the player standing: the view is the same, so the frame should cost
+// the same whatever lies beyond it. Then a flat meadow of one length with 500 and 1000 enemies
+// all awake: the frame should grow in step with them. Heap allocations per frame are counted in
+// both (the target is none).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/support/GeneratedMaps.h"
+#include "bench/support/HeadlessLevel.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/player/CharacterController.h"
+
+namespace {
+
+void StandStill() {
+    game::GamePlayController::Instance()->characterController->isAutoMove = true;
+}
+
+void BM_LongMapFrame(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    const std::string level = "1_1x" + std::to_string(times);
+    bench::HeadlessLevel run(level, bench::RepeatedMap("level1_1", times));
+    StandStill();
+    run.Frames(120);  // settle: the player lands, the first pools warm up
+    bench::MeasureFrames(state, run);
+    state.counters["proxies"] =
+        static_cast<double>(run.world().System<engine::PhysicsSystem>().proxyCount());
+    state.SetLabel("1_1 x" + std::to_string(times));
+}
+BENCHMARK(BM_LongMapFrame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// One meadow for both counts, so only the number of enemies differs.
+constexpr int kMeadowColumns = 2040;
+
+void BM_AwakeEnemies(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    const std::string level = "1_1e" + std::to_string(enemies);
+    bench::HeadlessLevel run(level, bench::FlatMapWithEnemies(kMeadowColumns, enemies));
+    StandStill();
+    state.counters["enemies"] = run.WakeEnemies();
+    run.Frames(60);  // settle: everyone on the ground and walking
+    bench::MeasureFrames(state, run);
+    state.SetLabel(std::to_string(enemies) + " awake");
+}
+BENCHMARK(BM_AwakeEnemies)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
