@@ -22,17 +22,18 @@ nlohmann::json PackagedMap(const std::string& map) {
 
 nlohmann::json Rectangle(int id, int column, int row, int columns, int rows) {
     const int w = columns * kCellPixels, h = rows * kCellPixels;
-    return {{"id", id},
-            {"name", ""},
-            {"type", ""},
-            {"rotation", 0},
-            {"visible", true},
-            {"width", 0},
-            {"height", 0},
-            {"x", column * kCellPixels},
-            {"y", row * kCellPixels},
-            {"polygon", {{{"x", 0}, {"y", 0}}, {{"x", w}, {"y", 0}}, {{"x", w}, {"y", h}},
-                         {{"x", 0}, {"y", h}}}}};
+    return {
+        {"id", id},
+        {"name", ""},
+        {"type", ""},
+        {"rotation", 0},
+        {"visible", true},
+        {"width", 0},
+        {"height", 0},
+        {"x", column * kCellPixels},
+        {"y", row * kCellPixels},
+        {"polygon",
+         {{{"x", 0}, {"y", 0}}, {{"x", w}, {"y", 0}}, {{"x", w}, {"y", h}}, {{"x", 0}, {"y", h}}}}};
 }
 
 }  // namespace

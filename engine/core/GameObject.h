@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     std::string tag = "Untagged";
     bool CompareTag(std::string_view t) const { return tag == t; }
-    int layer = 0;  // 0..31, see Layers
+    Watched<int> layer = 0;  // 0..31, see Layers; changes are counted for the physics
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
