@@ -178,6 +178,7 @@ void World::FlushDestroyed() {
             c->life_->alive = false;
             auto& list = owner.components_;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner.ForgetLookups();
         }
         componentBatch_.clear();
     }
