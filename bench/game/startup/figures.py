@@ -101,7 +101,8 @@ def main():
         report(f"{name}: level 1_1, 60 frames", short)
         long = measure(o.game, [*mode, *level, str(60 + o.frames)], o.runs)
         report(f"{name}: level 1_1, {60 + o.frames} frames", long)
-        cpu_per_frame(short, long, o.frames)
+        if mode != ["--headless"]:  # headless frames step as fast as they can: nothing to see
+            cpu_per_frame(short, long, o.frames)
     if not window:
         print("(no DISPLAY: window figures skipped; run under xvfb-run for them)")
 
