@@ -14,6 +14,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/menus/BasePopup.h"
 #include "game/player/CharacterController.h"
 #include "game/services/MaxAdController.h"
 
@@ -22,6 +23,9 @@ namespace game {
 namespace {
 bool Shown(const engine::Component* panel) {
     return panel && panel->gameObject().activeSelf();
+}
+bool Shown(const engine::GameObject* panel) {
+    return panel && panel->activeSelf();
 }
 }  // namespace
 
@@ -40,6 +44,30 @@ void GUIManager::SetIconBullet() {
 void GUIManager::Update() {
     UpdateFireButton();
     ReadPauseKey();
+    KeepBannerOffControls();
+}
+
+bool GUIManager::IsLevelEndShown() const {
+    return Shown(panelEndWorld) || Shown(panelFreeCoin) || Shown(panelCompleteWorld) ||
+           Shown(panelRate);
+}
+
+bool GUIManager::IsPanelShown() const {
+    return IsLevelEndShown() || Shown(panelPause) || Shown(panelStartWorld) ||
+           Shown(panelContinue) || Shown(panelGameOver) || Shown(panelTimeOut);
+}
+
+bool GUIManager::AreControlsLive() const {
+    return panelController && panelController->activeInHierarchy() && engine::Time::timeScale > 0 &&
+           !IsPanelShown();
+}
+
+// The banner strip spans the bottom edge, where the thumbs are. Screens show it while they
+// wait for a choice; whatever asks for it while play runs under the fingers (a late ad
+// callback, say) does not keep it there.
+void GUIManager::KeepBannerOffControls() {
+    MaxAdController* ads = MaxAdController::Instance();
+    if (ads->bannerWanted() && AreControlsLive()) ads->HideBanner();
 }
 
 void GUIManager::UpdateFireButton() {
@@ -55,9 +83,15 @@ void GUIManager::UpdateFireButton() {
 }
 
 void GUIManager::ReadPauseKey() {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) &&
-        !engine::Input::GetKeyDown(engine::Key::P))
+    const bool back = engine::Input::GetKeyDown(engine::Key::Escape) ||
+                      engine::Input::GetKeyDown(engine::Key::Back);
+    if (!back && !engine::Input::GetKeyDown(engine::Key::P)) return;
+    // Back closes a popup over the level first, as its close button would.
+    if (BasePopup* popup = BasePopup::CurrentPopup();
+        back && popup && popup->gameObject().activeInHierarchy()) {
+        popup->OnClickClose();
         return;
+    }
     if (Shown(panelPause)) {
         panelPause->OnClickResume();
         return;
@@ -68,12 +102,26 @@ void GUIManager::ReadPauseKey() {
     OnClickPause();
 }
 
+void GUIManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    GamePlayController* play = GamePlayController::Instance();
+    if (!play || play->isEndGame) return;
+    GameData::SaveCoin();
+    if (Shown(panelPause) || Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
+    Pause(false);
+}
+
 void GUIManager::OnClickPause() {
+    Pause(true);
+}
+
+void GUIManager::Pause(bool offerAd) {
     GamePlayController* play = GamePlayController::Instance();
     if (play && play->isEndGame) return;
     engine::Time::timeScale = 0;
     if (play) play->isPause = true;
     if (panelPause) panelPause->gameObject().SetActive(true);
+    if (!offerAd) return;
     MaxAdController* ads = MaxAdController::Instance();
     if (ads->CheckInterstitialReady())
         ads->ShowInterstitial([] { MaxAdController::Instance()->ShowBanner(); });
@@ -82,6 +130,8 @@ void GUIManager::OnClickPause() {
 }
 
 void GUIManager::TimeOut() {
+    // A won level is past its clock; its panels own the screen.
+    if (IsLevelEndShown()) return;
     engine::Time::timeScale = 0;
     if (panelController) panelController->SetActive(false);
     if (panelTimeOut) panelTimeOut->SetActive(true);
@@ -92,7 +142,7 @@ engine::Routine GUIManager::IETimeOut() {
     co_await engine::WaitForSecondsRealtime(kTimeOutNotice);
     if (panelTimeOut) panelTimeOut->SetActive(false);
     GamePlayController* play = GamePlayController::Instance();
-    if (!play) co_return;
+    if (!play || play->isLevelWon || IsLevelEndShown()) co_return;
     if (play->CanRevive())
         ShowPanelContinue();
     else

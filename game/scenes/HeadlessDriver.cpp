@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Platform.h"
 #include "engine/app/StandardModules.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -15,8 +16,10 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
+#include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/RunServices.h"
 #include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
 #include "platform/ads/ScriptedAdSdk.h"
@@ -25,11 +28,6 @@
 namespace game {
 
 namespace {
-
-std::vector<std::pair<std::string, DumpSection>>& Sections() {
-    static std::vector<std::pair<std::string, DumpSection>> sections;
-    return sections;
-}
 
 bool ParseFrameTime(const std::string& text, float& out) {
     try {
@@ -72,6 +70,8 @@ const char* Usage() {
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
            "                         key is reached or the player dies (see tools/bot)\n"
+           "  --cheats               the main menu shows the testers' cheat button\n"
+           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
            "  --timings              print process start -> first present and map open ->\n"
            "                         first level present, in milliseconds\n";
 }
@@ -145,6 +145,11 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.bot = true;
             } else if (a == "--timings") {
                 o.timings = true;
+            } else if (a == "--cheats") {
+                o.cheats = true;
+            } else if (a == "--remote-config") {
+                if (!value(v)) return false;
+                o.remoteConfigFile = v;
             } else if (a == "--help" || a == "-h") {
                 error = "";
                 return false;
@@ -161,19 +166,6 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     return true;
 }
 
-void AddDumpSection(std::string name, DumpSection section) {
-    for (auto& entry : Sections())
-        if (entry.first == name) {
-            entry.second = std::move(section);
-            return;
-        }
-    Sections().emplace_back(std::move(name), std::move(section));
-}
-
-void RemoveDumpSection(const std::string& name) {
-    std::erase_if(Sections(), [&](const auto& entry) { return entry.first == name; });
-}
-
 nlohmann::json DumpState(engine::Application& app) {
     nlohmann::json out;
     out["scene"] = app.world().activeScene().name();
@@ -181,11 +173,7 @@ nlohmann::json DumpState(engine::Application& app) {
     out["time"] = engine::Time::time;
     out["realtime"] = engine::Time::realtimeSinceStartup;
     out["timeScale"] = engine::Time::timeScale;
-    for (auto& [name, section] : Sections()) {
-        nlohmann::json part;
-        section(part);
-        out[name] = std::move(part);
-    }
+    WriteDumpSections(out);
     if (auto* audio = app.world().FindSystem<engine::AudioSystem>())
         out["audio"] = audio->RecordingLines();
     return out;
@@ -216,6 +204,10 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     if (o.timings) engine::Timings::Enable();
+    if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
+        ReportStartupFailure(problem, !o.headless);
+        return kExitAssetsUnusable;
+    }
     if (o.bot && !makeAutoplayer) {
         engine::Log::Error("--bot: this build of the game has no autoplay bot");
         return 2;
@@ -251,6 +243,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         }
         platform::ads::AdSdk::Install(std::move(scripted));
     }
+    ConfigureServices(o);
     AddDumpSection("ads", [](nlohmann::json& out) { out = MaxAdController::DumpAds(); });
     AddDumpSection("analytics",
                    [](nlohmann::json& out) { out = platform::analytics::DumpAnalytics(); });
@@ -283,9 +276,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
 
     int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
+    std::vector<bool> taken(o.screenshots.size(), false);
     app.afterFrame = [&](long frame) {
-        for (auto& [at, path] : o.screenshots)
-            if (at == frame && (!display || !display->SaveScreenshot(path))) code = 1;
+        for (size_t i = 0; i < o.screenshots.size(); ++i) {
+            auto& [at, path] = o.screenshots[i];
+            if (at != frame) continue;
+            taken[i] = true;
+            if (!display || !display->SaveScreenshot(path)) code = 1;
+        }
     };
 
     if (level.empty()) {
@@ -297,6 +295,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         app.world().scenes().LoadSceneImmediate("MainGame");
     }
     app.Run();
+    for (size_t i = 0; i < o.screenshots.size(); ++i) {
+        if (taken[i]) continue;
+        auto& [at, path] = o.screenshots[i];
+        engine::Log::Error("--screenshot " + std::to_string(at) + ":" + path +
+                           ": the run ended after " + std::to_string(app.frame()) +
+                           " frames, before that frame");
+        code = 1;
+    }
 
     if (!o.dumpFile.empty()) {
         std::ofstream out(o.dumpFile);
