@@ -1,5 +1,6 @@
 #include "game/scenes/HeadlessDriver.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -17,8 +18,11 @@
 #include "game/level/MapAssetManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/ReplaySession.h"
 #include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
+#include "platform/ads/AdBuildSettings.h"
+#include "platform/ads/HouseAdSdk.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "tools/bot/AutoplayBot.h"
@@ -72,7 +76,9 @@ const char* Usage() {
            "                         runs never show house ads; without this every ad fills\n"
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
-           "                         key is reached or the player dies (see tools/bot)\n";
+           "                         key is reached or the player dies (see tools/bot)\n"
+           "  --record FILE          write the run as a replay (its store copied beside it)\n"
+           "  --replay FILE          play a replay back, to the frame its recording ended\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -142,6 +148,12 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--record") {
+                if (!value(v)) return false;
+                o.recordFile = v;
+            } else if (a == "--replay") {
+                if (!value(v)) return false;
+                o.replayFile = v;
             } else if (a == "--help" || a == "-h") {
                 error = "";
                 return false;
@@ -154,7 +166,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             return false;
         }
     }
-    if (o.headless && o.frames <= 0 && o.seconds <= 0) o.frames = 600;  // never run forever
+    // Never run forever; a replay ends where its recording did.
+    if (o.headless && o.frames <= 0 && o.seconds <= 0 && o.replayFile.empty()) o.frames = 600;
     return true;
 }
 
@@ -211,7 +224,13 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& options) {
+    RunOptions o = options;
+    ReplaySession replay;
+    if (std::string problem; !replay.Prepare(o, problem)) {
+        std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
+        return 2;
+    }
     engine::Random::InitState(o.seed);
     engine::AppConfig config;
     config.headless = o.headless;
@@ -232,8 +251,12 @@ int RunGame(const RunOptions& o) {
     engine::Application app(config);
     engine::AddStandardModules(app);
     app.Initialise();
-    // A headless run cannot close a full-screen card, so its ads are scripted.
-    if (o.headless || !o.adScript.empty()) {
+    if (o.houseAdSeed) {
+        platform::ads::HouseAdSettings house = platform::ads::AdBuildSettings::Get().house;
+        house.seed = *o.houseAdSeed;
+        platform::ads::AdSdk::Install(std::make_unique<platform::ads::HouseAdSdk>(house));
+    } else if (o.headless || !o.adScript.empty()) {
+        // A headless run cannot close a full-screen card, so its ads are scripted.
         std::string problem;
         auto scripted = platform::ads::ScriptedAdSdk::FromScript(o.adScript, problem);
         if (!scripted) {
@@ -268,6 +291,7 @@ int RunGame(const RunOptions& o) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
     app.beforeFrame = [&](long frame) {
+        replay.BeforeFrame(frame);
         script.Apply(app.world(), frame);
         if (!autoplay) return;
         autoplay->Step(app.world());
@@ -279,8 +303,16 @@ int RunGame(const RunOptions& o) {
     app.afterFrame = [&](long frame) {
         for (auto& [at, path] : o.screenshots)
             if (at == frame && (!display || !display->SaveScreenshot(path))) code = 1;
+        replay.AfterFrame(frame);
     };
 
+    if (std::string problem; !replay.Start(app, o, level, problem)) {
+        std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
+        engine::Log::RemoveListener(listener);
+        RemoveDumpSection("errors");
+        return 2;
+    }
+    if (replay.replaying()) app.frameTimeOf = [&](long frame) { return replay.FrameTime(frame); };
     if (level.empty()) {
         app.world().scenes().LoadSceneImmediate("FirstLoadScene");
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,9 @@ struct RunOptions {
     std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
+    std::filesystem::path recordFile;     // write the run as a replay (see ReplayFile.h)
+    std::filesystem::path replayFile;     // play a replay back instead of live input
+    std::optional<uint32_t> houseAdSeed;  // house ads with this seed (recorded window runs)
 };
 
 // Parses argv; false (with the problem in `error`) on a bad command line.
