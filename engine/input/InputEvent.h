@@ -14,7 +14,8 @@ namespace engine {
 struct InputEvent {
     enum class Kind : uint8_t {
         Key,         // `key` went down or up from `keySource` (Keyboard or Script)
-        Pointer,     // a press, move or release of the device pointer `pointerSource`/`device`/`finger`
+        Pointer,     // a press, move or release of the device pointer
+                     // `pointerSource`/`device`/`finger`
         PadButton,   // controller `pad`'s button `control` went down or up
         PadAxis,     // controller `pad`'s axis `control` moved to `value`
         PadRemoved,  // controller `pad` went away (it lets go of what it held)
@@ -32,9 +33,9 @@ struct InputEvent {
     PointerPhase phase = PointerPhase::Pressed;
     Vec2 position;  // window pixels, origin top-left, y down
 
-    int32_t pad = 0;      // SDL joystick instance id
-    int control = 0;      // SDL_GameControllerButton or SDL_GameControllerAxis
-    int16_t value = 0;    // axis position, -32768..32767
+    int32_t pad = 0;    // SDL joystick instance id
+    int control = 0;    // SDL_GameControllerButton or SDL_GameControllerAxis
+    int16_t value = 0;  // axis position, -32768..32767
 };
 
 }  // namespace engine

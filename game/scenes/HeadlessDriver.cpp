@@ -292,6 +292,7 @@ int RunGame(const RunOptions& options) {
     }
     app.beforeFrame = [&](long frame) {
         replay.BeforeFrame(frame);
+        if (o.beforeFrame) o.beforeFrame(frame);
         script.Apply(app.world(), frame);
         if (!autoplay) return;
         autoplay->Step(app.world());
@@ -312,7 +313,10 @@ int RunGame(const RunOptions& options) {
         RemoveDumpSection("errors");
         return 2;
     }
-    if (replay.replaying()) app.frameTimeOf = [&](long frame) { return replay.FrameTime(frame); };
+    if (replay.replaying())
+        app.frameTimeOf = [&](long frame) { return replay.FrameTime(frame); };
+    else if (o.frameTimeOf)
+        app.frameTimeOf = o.frameTimeOf;
     if (level.empty()) {
         app.world().scenes().LoadSceneImmediate("FirstLoadScene");
     } else {

@@ -38,6 +38,10 @@ struct RunOptions {
     std::filesystem::path recordFile;     // write the run as a replay (see ReplayFile.h)
     std::filesystem::path replayFile;     // play a replay back instead of live input
     std::optional<uint32_t> houseAdSeed;  // house ads with this seed (recorded window runs)
+    // A caller that embeds the game (tests) may step it as a window would: its own frame time
+    // for each frame, and work before each frame (pushing SDL events as the devices do).
+    std::function<float(long frame)> frameTimeOf;
+    std::function<void(long frame)> beforeFrame;
 };
 
 // Parses argv; false (with the problem in `error`) on a bad command line.

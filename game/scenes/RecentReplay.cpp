@@ -87,9 +87,14 @@ fs::path RecentReplay::Save(std::string& error) {
     const Start& start = starts_.front();
     std::error_code fsError;
     fs::create_directories(folder_, fsError);
-    std::string name = "replay-" + UtcStamp();
-    for (int n = 2; fs::exists(folder_ / (name + ".txt")); ++n)
-        name = "replay-" + UtcStamp() + "-" + std::to_string(n);
+    const std::string stamp = "replay-" + UtcStamp();
+    std::string name = stamp;
+    auto taken = [&] {
+        return fs::exists(folder_ / (name + ".txt")) ||
+               fs::exists(folder_ / (name + ".settings.db"));
+    };
+    for (int n = 2; taken(); ++n)
+        name = stamp + "-" + std::to_string(n);
     fs::path file = folder_ / (name + ".txt");
 
     ReplayHeader header = start.header;

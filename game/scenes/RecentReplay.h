@@ -34,8 +34,8 @@ public:
 
 private:
     struct Start {
-        long frame;      // the first frame, counted from the run's start
-        double time;     // seconds of frame time before it
+        long frame;   // the first frame, counted from the run's start
+        double time;  // seconds of frame time before it
         ReplayHeader header;
         std::filesystem::path settings;  // the store's copy; empty when it could not be made
     };

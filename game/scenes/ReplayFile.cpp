@@ -42,7 +42,8 @@ std::string KeyWord(engine::Key key) {
 
 bool ReadKey(std::string_view word, engine::Key& key) {
     int code = 0;
-    if (word.starts_with("sc") && Read(word.substr(2), code) && code > 0 && code < engine::kKeyCount) {
+    if (word.starts_with("sc") && Read(word.substr(2), code) && code > 0 &&
+        code < engine::kKeyCount) {
         key = static_cast<engine::Key>(code);
         return true;
     }
@@ -96,8 +97,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // A line of the header; false (with the reason) when it is not one.
-bool ReadHeaderLine(std::string_view line, const std::vector<std::string_view>& w,
-                    ReplayHeader& h, std::string& why) {
+bool ReadHeaderLine(std::string_view line, const std::vector<std::string_view>& w, ReplayHeader& h,
+                    std::string& why) {
     const std::string_view key = w[0];
     if (key == "seed" && w.size() == 2 && Read(w[1], h.seed)) return true;
     if (key == "screen" && w.size() == 3 && Read(w[1], h.width) && Read(w[2], h.height) &&
@@ -275,7 +276,8 @@ bool ReadVersionLine(std::string_view line, std::string& error) {
 }  // namespace
 
 std::string FormatReplayHeader(const ReplayHeader& h) {
-    std::string out = std::string(kMagic) + " replay " + std::to_string(kReplayFormatVersion) + "\n";
+    std::string out =
+        std::string(kMagic) + " replay " + std::to_string(kReplayFormatVersion) + "\n";
     out += "seed " + std::to_string(h.seed) + "\n";
     out += "screen " + std::to_string(h.width) + " " + std::to_string(h.height) + "\n";
     if (h.houseAds)
@@ -304,15 +306,15 @@ std::string FormatReplayFrame(long number, const ReplayFrame& frame) {
                        Number(event.y);
                 break;
             case Kind::PadButton: {
-                const char* name =
-                    SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.control));
+                const char* name = SDL_GameControllerGetStringForButton(
+                    static_cast<SDL_GameControllerButton>(e.control));
                 out += "pad" + std::to_string(e.pad) + ":" + (name ? name : "invalid") +
                        (e.down ? " press" : " release");
                 break;
             }
             case Kind::PadAxis: {
-                const char* name =
-                    SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.control));
+                const char* name = SDL_GameControllerGetStringForAxis(
+                    static_cast<SDL_GameControllerAxis>(e.control));
                 out += "pad" + std::to_string(e.pad) + ":" + (name ? name : "invalid") + " " +
                        std::to_string(e.value);
                 break;

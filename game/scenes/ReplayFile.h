@@ -39,11 +39,11 @@ inline constexpr int kReplayFormatVersion = 1;
 struct ReplayHeader {
     unsigned seed = 1;
     int width = 1280, height = 720;
-    bool houseAds = false;   // house ads seeded by houseAdSeed, else the scripted ads below
+    bool houseAds = false;  // house ads seeded by houseAdSeed, else the scripted ads below
     uint32_t houseAdSeed = 0;
     std::string adScript;
-    std::string level;     // empty: the run began at the start-up scene
-    std::string settings;  // a file name beside the replay; empty: the store is not part of it
+    std::string level;        // empty: the run began at the start-up scene
+    std::string settings;     // a file name beside the replay; empty: the store is not part of it
     std::string randomState;  // the random numbers' state at frame 0; empty: fresh from `seed`
 };
 

@@ -36,7 +36,8 @@ bool ReplayRecorder::Open(const std::filesystem::path& file, const ReplayHeader&
 
 void ReplayRecorder::Observe(const engine::InputEvent& event) {
     if (file_)
-        frame_.events.push_back(ToReplayEvent(event, engine::Screen::width, engine::Screen::height));
+        frame_.events.push_back(
+            ToReplayEvent(event, engine::Screen::width, engine::Screen::height));
 }
 
 void ReplayRecorder::EndFrame(float frameTime) {
@@ -46,7 +47,8 @@ void ReplayRecorder::EndFrame(float frameTime) {
     frame_.events.clear();
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
         // A disk that fills up ends the recording, not the game.
-        engine::Log::Error("The replay " + path_.string() + " could not be written on; it ends at frame " +
+        engine::Log::Error("The replay " + path_.string() +
+                           " could not be written on; it ends at frame " +
                            std::to_string(number_ - 2));
         std::fclose(file_);
         file_ = nullptr;

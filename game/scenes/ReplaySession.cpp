@@ -132,7 +132,8 @@ bool ReplaySession::Start(engine::Application& app, const RunOptions& o, const s
 
 void ReplaySession::Observe(const engine::InputEvent& event) {
     recorder_.Observe(event);
-    if (recent_) recent_->Observe(ToReplayEvent(event, engine::Screen::width, engine::Screen::height));
+    if (recent_)
+        recent_->Observe(ToReplayEvent(event, engine::Screen::width, engine::Screen::height));
 }
 
 void ReplaySession::BeforeFrame(long frame) {
@@ -169,8 +170,7 @@ void ReplaySession::SaveRecent() {
         return;
     }
     engine::Log::Debug("Replay saved: " + file.string());
-    ReplayNotice::Show(app_->world(), "Replay saved: " + file.filename().string() +
-                                          " (in the game's data folder)");
+    ReplayNotice::Show(app_->world(), "Replay saved: " + file.filename().string());
 }
 
 }  // namespace game

@@ -52,8 +52,8 @@ private:
     ReplayRecorder recorder_;
     std::unique_ptr<RecentReplay> recent_;
     std::filesystem::path ownSettingsFolder_;  // made for the replay, removed at the end
-    ReplayHeader baseHeader_;  // what every replay of this run starts from
-    bool levelOpened_ = false;  // a level was built during this frame
+    ReplayHeader baseHeader_;                  // what every replay of this run starts from
+    bool levelOpened_ = false;                 // a level was built during this frame
 };
 
 }  // namespace game
