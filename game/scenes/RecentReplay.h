@@ -25,6 +25,7 @@ public:
     // The next frame can begin a replay with this header; the store is copied now.
     void MarkStart(ReplayHeader header);
     void Observe(const ReplayEvent& event);
+    void ObservePause(bool paused) { current_.paused = paused; }
     void EndFrame(float frameTime);
     // Writes "replay-<UTC time>.txt" and its store beside it; the replay's path, or empty with
     // the reason in `error`.

@@ -247,6 +247,10 @@ struct Parser {
             pending = {};
             return true;
         }
+        if (w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) {
+            pending.paused = w[1] == "pause";
+            return true;
+        }
         ReplayEvent event;
         if (w.size() < 2 || !ReadEventLine(w, event)) {
             why = "not an input event";
@@ -293,6 +297,7 @@ std::string FormatReplayHeader(const ReplayHeader& h) {
 std::string FormatReplayFrame(long number, const ReplayFrame& frame) {
     std::string out;
     const std::string at = std::to_string(number) + " ";
+    if (frame.paused) out += at + (*frame.paused ? "pause\n" : "resume\n");
     for (const ReplayEvent& event : frame.events) {
         const InputEvent& e = event.input;
         out += at;

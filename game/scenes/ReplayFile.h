@@ -30,6 +30,7 @@ namespace game {
 //   12 touch:1:4 move 700.5 360        #   script:<id>; down, move or up, at canvas units
 //   12 script:1 up 640 360             #   (the 1280x720 layout's units, origin bottom left)
 //   12 release-all                     # focus lost: everything let go
+//   12 pause                           # the app went to the background ("resume": it is back)
 //   12 frame 0.0166666675              # frame 12 ends: it lasted this long (seconds)
 //
 // A frame's events come before its "frame" line; frames are numbered from 0 without gaps.
@@ -57,6 +58,8 @@ struct ReplayEvent {
 struct ReplayFrame {
     float frameTime = 0;
     std::vector<ReplayEvent> events;
+    // The app went to the background (true) or came back (false) as this frame began.
+    std::optional<bool> paused;
 };
 
 struct Replay {

@@ -16,6 +16,11 @@ public:
     float FrameTime(long frame) const;
     // Applies the input of `frame` on a screen of this size in pixels.
     void Apply(long frame, int width, int height) const;
+    // Whether the app went to the background (true) or came back as `frame` began.
+    std::optional<bool> Paused(long frame) const {
+        return frame >= 0 && frame < frames() ? replay_.frames[static_cast<size_t>(frame)].paused
+                                              : std::nullopt;
+    }
 
 private:
     Replay replay_;

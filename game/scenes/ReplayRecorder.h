@@ -25,6 +25,8 @@ public:
 
     // An input change of the current frame, as the input path reported it (window pixels).
     void Observe(const engine::InputEvent& event);
+    // The app went to the background (true) or came back during the current frame.
+    void ObservePause(bool paused) { frame_.paused = paused; }
     // The current frame is over; it lasted `frameTime` seconds.
     void EndFrame(float frameTime);
 

@@ -25,12 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Puts the store a replay began with into `folder` as its settings.db.
+// Puts the store a replay began with into `folder` (which holds none) as its settings.db.
 bool PlaceSettings(const fs::path& copy, const fs::path& folder, std::string& error) {
     std::error_code e;
     fs::create_directories(folder, e);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        fs::remove(folder / (std::string("settings.db") + suffix), e);
     if (!fs::copy_file(copy, folder / "settings.db", e)) {
         error = "cannot use the replay's settings " + copy.string() + ": " + e.message();
         return false;
@@ -48,8 +46,8 @@ ReplaySession::~ReplaySession() {
 
 bool ReplaySession::Prepare(RunOptions& o, std::string& error) {
     if (o.replayFile.empty()) {
-        // A recorded window run needs ads that a replay can roll again the same way.
-        if (!o.recordFile.empty() && !o.headless && o.adScript.empty()) {
+        // A window run (recorded, or saved by F9) needs ads a replay can roll again the same way.
+        if (!o.headless && o.adScript.empty()) {
             uint32_t seed = platform::ads::AdBuildSettings::Get().house.seed;
             o.houseAdSeed = seed ? seed : std::random_device{}();
         }
@@ -83,9 +81,16 @@ bool ReplaySession::Prepare(RunOptions& o, std::string& error) {
         fs::remove_all(ownSettingsFolder_, ignored);
         o.settingsFolder = ownSettingsFolder_;
     }
-    if (!h.settings.empty() &&
-        !PlaceSettings(o.replayFile.parent_path() / h.settings, o.settingsFolder, error))
-        return false;
+    if (!h.settings.empty()) {
+        if (ownSettingsFolder_.empty() && fs::exists(o.settingsFolder / "settings.db")) {
+            error = "--settings " + o.settingsFolder.string() +
+                    " already holds a save, and a replay starts from its own: give an empty "
+                    "folder, or leave --settings out";
+            return false;
+        }
+        if (!PlaceSettings(o.replayFile.parent_path() / h.settings, o.settingsFolder, error))
+            return false;
+    }
     player_.emplace(std::move(*replay));
     return true;
 }
@@ -110,6 +115,7 @@ bool ReplaySession::Start(engine::Application& app, const RunOptions& o, const s
     header.houseAdSeed = o.houseAdSeed.value_or(0);
     header.adScript = o.adScript;
     header.level = level;
+    if (player_) header.randomState = player_->header().randomState;
     baseHeader_ = header;
     if (!o.recordFile.empty()) {
         ReplayHeader recorded = header;
@@ -142,10 +148,17 @@ void ReplaySession::BeforeFrame(long frame) {
     // The state was taken once the level had been built, so it goes in after the build here too.
     if (frame == 0 && !player_->header().randomState.empty())
         engine::Random::LoadState(player_->header().randomState);
+    if (auto paused = player_->Paused(frame)) app_->SetPaused(*paused);
     player_->Apply(frame, engine::Screen::width, engine::Screen::height);
 }
 
 void ReplaySession::AfterFrame(long) {
+    // The main loop pauses the app while it pumps the frame's events, before the world's frame.
+    if (app_->paused() != paused_) {
+        paused_ = app_->paused();
+        recorder_.ObservePause(paused_);
+        if (recent_) recent_->ObservePause(paused_);
+    }
     float frameTime = engine::Time::unscaledDeltaTime;
     recorder_.EndFrame(frameTime);
     if (!recent_) return;

@@ -54,6 +54,7 @@ private:
     std::filesystem::path ownSettingsFolder_;  // made for the replay, removed at the end
     ReplayHeader baseHeader_;                  // what every replay of this run starts from
     bool levelOpened_ = false;                 // a level was built during this frame
+    bool paused_ = false;  // the app was in the background at the end of the last frame
 };
 
 }  // namespace game

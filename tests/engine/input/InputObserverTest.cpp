@@ -18,9 +18,8 @@ std::string Seen() {
         out += std::to_string(Input::GetKey(key)) + std::to_string(Input::GetKeyDown(key)) +
                std::to_string(Input::GetKeyUp(key)) + " ";
     for (const Pointer& p : Input::Pointers())
-        out += "p@" + std::to_string(p.position.x) + "," +
-               std::to_string(p.position.y) + ":" + std::to_string(static_cast<int>(p.phase)) +
-               " ";
+        out += "p@" + std::to_string(p.position.x) + "," + std::to_string(p.position.y) + ":" +
+               std::to_string(static_cast<int>(p.phase)) + " ";
     return out;
 }
 

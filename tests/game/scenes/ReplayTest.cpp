@@ -1,10 +1,10 @@
 // Replays: the file's lines, and runs recorded as a window would play them (frame times that
 // vary, events from the SDL queue) then played back headless by the game's own executable.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "game/core/Context.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/core/Context.h"
 #include "game/scenes/HeadlessDriver.h"
 #include "game/scenes/RecentReplay.h"
 #include "game/scenes/ReplayFile.h"
@@ -56,7 +56,9 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackAsItWasWritten) {
         e.input.kind = kind;
         return e;
     };
-    game::ReplayFrame frame{0.0123456789f, {}};
+    game::ReplayFrame frame;
+    frame.frameTime = 0.0123456789f;
+    frame.paused = true;
     auto key = event(Kind::Key);
     key.input.key = engine::Key::Space;
     key.input.down = true;
@@ -106,6 +108,8 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackAsItWasWritten) {
     EXPECT_EQ(replay->header.width, 1600);
     ASSERT_EQ(replay->frames.size(), 2u);
     EXPECT_EQ(replay->frames[1].frameTime, frame.frameTime);
+    EXPECT_EQ(replay->frames[1].paused, true);
+    EXPECT_FALSE(replay->frames[0].paused.has_value());
     EXPECT_EQ(replay->frames[1].events[2].x, touch.x) << "canvas units survive to the last bit";
     EXPECT_EQ(game::FormatReplayFrame(1, replay->frames[1]), game::FormatReplayFrame(1, frame))
         << text;
@@ -298,7 +302,8 @@ void HandsBesideTheBot(long frame) {
 }
 
 // A player on the devices alone: a click on the start panel's button, then the keyboard runs
-// and jumps, the gamepad jumps, a finger taps the level, and the window loses focus once.
+// and jumps, the gamepad jumps, a finger taps the level, the window loses focus once and is
+// minimised for a while.
 void PlayerOnTheDevices(long frame) {
     if (frame == 3) PushMouse(SDL_MOUSEBUTTONDOWN, 640, 404);
     if (frame == 5) PushMouse(SDL_MOUSEBUTTONUP, 640, 404);
@@ -310,12 +315,15 @@ void PlayerOnTheDevices(long frame) {
     if (frame == 400) PushFinger(SDL_FINGERDOWN, 0.5f, 0.3f);
     if (frame == 405) PushFinger(SDL_FINGERMOTION, 0.55f, 0.3f);
     if (frame == 410) PushFinger(SDL_FINGERUP, 0.55f, 0.3f);
-    if (frame == 600) {
+    auto window = [](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
-        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        e.window.event = what;
         Push(e);
-    }
+    };
+    if (frame == 600) window(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (frame == 700) window(SDL_WINDOWEVENT_MINIMIZED);
+    if (frame == 720) window(SDL_WINDOWEVENT_RESTORED);
 }
 
 class ReplayRun : public ::testing::Test {
@@ -323,8 +331,7 @@ protected:
     void SetUp() override { game::Context::isInit = false; }  // each run starts as a process does
 
     // The game in this process, recorded as it plays: frame times and devices from the test.
-    json Record(const std::string& level, bool bot, long frames,
-                std::function<void(long)> hands) {
+    json Record(const std::string& level, bool bot, long frames, std::function<void(long)> hands) {
         game::RunOptions o;
         o.headless = true;
         o.settingsFolder = folder() / "recorded";
@@ -384,7 +391,7 @@ TEST_F(ReplayRun, KeyboardMouseGamepadAndFingerReplayToTheSameEnd) {
     json recorded = Record("1_1", false, 900, PlayerOnTheDevices);
     std::string text = ReadText(folder() / "run.replay");
     for (const char* seen : {" kb:D press", " mouse down 640 316", " pad0:a press",
-                             " touch:1:7 move ", " release-all"})
+                             " touch:1:7 move ", " release-all", "\n701 pause\n", "\n721 resume\n"})
         EXPECT_NE(text.find(seen), std::string::npos) << seen;
     ASSERT_EQ(Replay(folder() / "run.replay", "replayed"), 0);
     ExpectSameEnd(recorded, "replayed");
@@ -398,8 +405,8 @@ TEST_F(ReplayRun, ARecordingKilledPartWayReplaysToItsLastWholeFrame) {
                                              "t3 Space press\n";
     pid_t child = fork();
     if (child == 0) {
-        std::string settings = (folder() / "killed").string(), input = (folder() / "input.txt").string(),
-                    record = file.string();
+        std::string settings = (folder() / "killed").string(),
+                    input = (folder() / "input.txt").string(), record = file.string();
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 1);
         dup2(devnull, 2);
@@ -462,12 +469,11 @@ TEST_F(ReplayRun, F9InAWindowSavesWhatJustHappenedAndItReplaysToTheSameEnd) {
                                              "10 D press\n"
                                              "100 Space press\n"
                                              "200 F9 press\n";
-    std::string command = "xvfb-run -a " + std::string(MQ_GAME_BINARY) +
-                          " --level 1_1 --frames 201 --settings " +
-                          (folder() / "recorded").string() + " --input " +
-                          (folder() / "input.txt").string() + " --dump " +
-                          (folder() / "recorded.json").string() + " > " +
-                          (folder() / "window.log").string() + " 2>&1";
+    std::string command =
+        "xvfb-run -a " + std::string(MQ_GAME_BINARY) + " --level 1_1 --frames 201 --settings " +
+        (folder() / "recorded").string() + " --input " + (folder() / "input.txt").string() +
+        " --dump " + (folder() / "recorded.json").string() + " > " +
+        (folder() / "window.log").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(folder() / "window.log");
     std::vector<fs::path> saved;
     for (const auto& entry : fs::directory_iterator(folder() / "recorded" / "replays"))
