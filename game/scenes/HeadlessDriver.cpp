@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -25,7 +24,6 @@
 #include "platform/ads/HouseAdSdk.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
-#include "tools/bot/AutoplayBot.h"
 
 namespace game {
 
@@ -224,8 +222,12 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const RunOptions& options) {
+int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer) {
     RunOptions o = options;
+    if (o.bot && !makeAutoplayer) {
+        engine::Log::Error("--bot: this build of the game has no autoplay bot");
+        return 2;
+    }
     ReplaySession replay;
     if (std::string problem; !replay.Prepare(o, problem)) {
         std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
@@ -285,9 +287,8 @@ int RunGame(const RunOptions& options) {
         for (auto& p : problems)
             engine::Log::Error(p);
     }
-    std::optional<bot::AutoplayBot> autoplay;
-    if (o.bot) {
-        autoplay.emplace();
+    std::unique_ptr<Autoplayer> autoplay;
+    if (o.bot && (autoplay = makeAutoplayer())) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
     app.beforeFrame = [&](long frame) {

@@ -29,6 +29,7 @@
 #include "game/scenes/ReplayFile.h"
 #include "tests/game/support/TemporarySettings.h"
 #include "tests/game/support/TestRunFolder.h"
+#include "tools/botdriver/BotAutoplayer.h"
 
 namespace {
 
@@ -342,7 +343,7 @@ protected:
         o.dumpFile = folder() / "recorded.json";
         o.frameTimeOf = WindowFrameTime;
         o.beforeFrame = std::move(hands);
-        EXPECT_EQ(game::RunGame(o), 0);
+        EXPECT_EQ(game::RunGame(o, bot::AutoplayBotFactory()), 0);
         return ReadJson(o.dumpFile);
     }
 
