@@ -69,6 +69,12 @@ void RecentReplay::Trim() {
         RemoveQuietly(starts_.front().settings);
         starts_.pop_front();
     }
+    if (starts_.size() == 1 && elapsed_ - starts_.front().time > kMaxSeconds) {
+        RemoveQuietly(starts_.front().settings);
+        starts_.clear();
+        firstFrame_ += static_cast<long>(frames_.size());
+        frames_.clear();
+    }
     while (!starts_.empty() && firstFrame_ < starts_.front().frame && !frames_.empty()) {
         frames_.pop_front();
         ++firstFrame_;
@@ -81,7 +87,8 @@ double RecentReplay::seconds() const {
 
 fs::path RecentReplay::Save(std::string& error) {
     if (starts_.empty() || frames_.empty()) {
-        error = "nothing has been played yet";
+        error = "no level has started in the last " +
+                std::to_string(static_cast<int>(kMaxSeconds / 60)) + " minutes";
         return {};
     }
     const Start& start = starts_.front();

@@ -13,10 +13,14 @@ namespace game {
 // the replay carries (the store, the random numbers, the level): the run's start and every
 // start of a level. So a saved replay begins at the latest of those that lies at least
 // `keepSeconds` back, and the store is copied at each of them as it is then. Older frames are
-// dropped as the run goes on, so memory stays bounded by the longest stretch between starts.
+// dropped as the run goes on; a start more than kMaxSeconds back with none after it is given up
+// (a player idling in the menus for an hour), so memory stays bounded: about 12 MB at 300 frames
+// a second.
 class RecentReplay {
 public:
     // `folder` receives the saved replays and, while the run lasts, the store's copies.
+    static constexpr double kMaxSeconds = 20 * 60;
+
     explicit RecentReplay(std::filesystem::path folder, double keepSeconds = 60);
     ~RecentReplay();  // removes the copies no saved replay uses
     RecentReplay(const RecentReplay&) = delete;

@@ -212,6 +212,12 @@ TEST(RecentReplay, BeginsAtTheLatestStartAMinuteBackWithTheStoreAsItWasThen) {
     EXPECT_EQ(level, "1_3");
     EXPECT_EQ(frames, 700);
     EXPECT_NEAR(recent.seconds(), 70, 1e-3) << "what lies before the latest start is let go";
+
+    play(game::RecentReplay::kMaxSeconds);  // idling in the menus: no level starts
+    std::string error;
+    EXPECT_TRUE(recent.Save(error).empty());
+    EXPECT_NE(error.find("no level has started"), std::string::npos) << error;
+    EXPECT_EQ(recent.seconds(), 0) << "nothing is kept for it";
 }
 
 // ---- Runs ----
