@@ -1,5 +1,9 @@
 #include "game/scenes/RecentReplay.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 
@@ -26,10 +30,28 @@ void RemoveQuietly(const fs::path& file) {
     if (!file.empty()) fs::remove(file, ignored);
 }
 
+constexpr const char* kPending = ".pending-";
+
+// Copies a run that was killed left behind: "<kPending><pid>-<n>.settings.db" of a process that
+// is gone. Another game running at the same time keeps its own.
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(kPending)) continue;
+        long pid =
+            std::strtol(name.c_str() + std::char_traits<char>::length(kPending), nullptr, 10);
+        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            RemoveQuietly(entry.path());
+    }
+}
+
 }  // namespace
 
 RecentReplay::RecentReplay(fs::path folder, double keepSeconds)
-    : folder_(std::move(folder)), keepSeconds_(keepSeconds) {}
+    : folder_(std::move(folder)), keepSeconds_(keepSeconds) {
+    RemoveLeftovers(folder_);
+}
 
 RecentReplay::~RecentReplay() {
     for (const Start& start : starts_)
@@ -45,7 +67,8 @@ void RecentReplay::MarkStart(ReplayHeader header) {
     Start start{frame, elapsed_, std::move(header), {}};
     std::error_code error;
     fs::create_directories(folder_, error);
-    fs::path copy = folder_ / (".pending-" + std::to_string(copies_++) + ".settings.db");
+    fs::path copy = folder_ / (kPending + std::to_string(::getpid()) + "-" +
+                               std::to_string(copies_++) + ".settings.db");
     if (engine::Settings::Store().CopyTo(copy)) start.settings = copy;
     if (starts_.empty()) firstFrame_ = frame;
     starts_.push_back(std::move(start));

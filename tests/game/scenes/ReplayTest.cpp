@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -159,19 +160,23 @@ TEST(ReplayFormat, AnotherVersionOrADamagedLineIsOneErrorNamingIt) {
 TEST(RecentReplay, BeginsAtTheLatestStartAMinuteBackWithTheStoreAsItWasThen) {
     game_test::TemporarySettings settings("mq-recent");
     fs::path folder = settings.folder() / "replays";
-    game::RecentReplay recent(folder, 60);
+    fs::create_directories(folder);
+    fs::path leftover = folder / ".pending-999999999-0.settings.db";  // of a run long killed
+    std::ofstream(leftover) << "x";
+    auto recent = std::make_unique<game::RecentReplay>(folder, 60);
+    EXPECT_FALSE(fs::exists(leftover));
     auto play = [&](double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
             game::ReplayEvent e;
             e.input.kind = Kind::Key;
             e.input.key = engine::Key::D;
-            recent.Observe(e);
-            recent.EndFrame(0.1f);
+            recent->Observe(e);
+            recent->EndFrame(0.1f);
         }
     };
     auto saved = [&](std::string& level, long& frames, int& coins) {
         std::string error;
-        fs::path file = recent.Save(error);
+        fs::path file = recent->Save(error);
         ASSERT_FALSE(file.empty()) << error;
         auto replay = game::LoadReplay(file, error);
         ASSERT_TRUE(replay) << error;
@@ -185,12 +190,12 @@ TEST(RecentReplay, BeginsAtTheLatestStartAMinuteBackWithTheStoreAsItWasThen) {
     int coins = 0;
 
     engine::Settings::SetInt("Coin", 1);
-    recent.MarkStart({});
+    recent->MarkStart({});
     play(30);
     engine::Settings::SetInt("Coin", 2);
     game::ReplayHeader second;
     second.level = "1_2";
-    recent.MarkStart(second);
+    recent->MarkStart(second);
     engine::Settings::SetInt("Coin", 3);
     play(20);
     saved(level, frames, coins);
@@ -206,18 +211,21 @@ TEST(RecentReplay, BeginsAtTheLatestStartAMinuteBackWithTheStoreAsItWasThen) {
 
     game::ReplayHeader third;
     third.level = "1_3";
-    recent.MarkStart(third);
+    recent->MarkStart(third);
     play(70);
     saved(level, frames, coins);
     EXPECT_EQ(level, "1_3");
     EXPECT_EQ(frames, 700);
-    EXPECT_NEAR(recent.seconds(), 70, 1e-3) << "what lies before the latest start is let go";
+    EXPECT_NEAR(recent->seconds(), 70, 1e-3) << "what lies before the latest start is let go";
 
     play(game::RecentReplay::kMaxSeconds);  // idling in the menus: no level starts
     std::string error;
-    EXPECT_TRUE(recent.Save(error).empty());
+    EXPECT_TRUE(recent->Save(error).empty());
     EXPECT_NE(error.find("no level has started"), std::string::npos) << error;
-    EXPECT_EQ(recent.seconds(), 0) << "nothing is kept for it";
+    EXPECT_EQ(recent->seconds(), 0) << "nothing is kept for it";
+    recent.reset();
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path().filename().string().starts_with("replay-")) << entry.path();
 }
 
 // ---- Runs ----
