@@ -118,6 +118,9 @@ bool ReadHeaderLine(std::string_view line, const std::vector<std::string_view>& 
         h.level = std::string(w[1]);
         return true;
     }
+    if (key == "fixed-step" && w.size() == 2 && Read(w[1], h.fixedStepRemainder) &&
+        h.fixedStepRemainder >= 0 && h.fixedStepRemainder < 1)
+        return true;
     if (key == "random" && w.size() > 2) {
         h.randomState = std::string(line.substr(static_cast<size_t>(w[1].data() - line.data())));
         return true;
@@ -290,6 +293,7 @@ std::string FormatReplayHeader(const ReplayHeader& h) {
         out += "ads script " + OneLine(h.adScript) + "\n";
     if (!h.level.empty()) out += "level " + h.level + "\n";
     if (!h.settings.empty()) out += "settings " + h.settings + "\n";
+    if (h.fixedStepRemainder > 0) out += "fixed-step " + Number(h.fixedStepRemainder) + "\n";
     if (!h.randomState.empty()) out += "random " + h.randomState + "\n";
     return out;
 }

@@ -21,6 +21,7 @@ namespace game {
 //   level 1_1                          # optional: the run went straight into this level
 //   settings bug.replay.settings.db    # optional: the store as it was at frame 0, beside it
 //   random 5489 ...                    # optional: the random numbers' state at frame 0
+//   fixed-step 0.0123                  # optional: game time towards the next fixed step then
 //   12 Space press                     # a scripted key (the --input line), frame 12
 //   12 kb:D release                    # a keyboard key
 //   12 pad0:a press                    # controller 0's button (SDL's names: a, dpleft, start)
@@ -46,6 +47,7 @@ struct ReplayHeader {
     std::string level;        // empty: the run began at the start-up scene
     std::string settings;     // a file name beside the replay; empty: the store is not part of it
     std::string randomState;  // the random numbers' state at frame 0; empty: fresh from `seed`
+    double fixedStepRemainder = 0;  // game time counted towards the next fixed step at frame 0
 };
 
 // One input change, with a pointer's position in canvas units (kept in double so a replay at

@@ -115,7 +115,10 @@ bool ReplaySession::Start(engine::Application& app, const RunOptions& o, const s
     header.houseAdSeed = o.houseAdSeed.value_or(0);
     header.adScript = o.adScript;
     header.level = level;
-    if (player_) header.randomState = player_->header().randomState;
+    if (player_) {
+        header.randomState = player_->header().randomState;
+        header.fixedStepRemainder = player_->header().fixedStepRemainder;
+    }
     baseHeader_ = header;
     if (!o.recordFile.empty()) {
         ReplayHeader recorded = header;
@@ -146,8 +149,11 @@ void ReplaySession::BeforeFrame(long frame) {
     if (frame == 0) levelOpened_ = false;  // the run's own start is marked already
     if (!player_) return;
     // The state was taken once the level had been built, so it goes in after the build here too.
-    if (frame == 0 && !player_->header().randomState.empty())
-        engine::Random::LoadState(player_->header().randomState);
+    if (frame == 0) {
+        if (!player_->header().randomState.empty())
+            engine::Random::LoadState(player_->header().randomState);
+        app_->world().SetFixedStepRemainder(player_->header().fixedStepRemainder);
+    }
     if (auto paused = player_->Paused(frame)) app_->SetPaused(*paused);
     player_->Apply(frame, engine::Screen::width, engine::Screen::height);
 }
@@ -170,6 +176,7 @@ void ReplaySession::AfterFrame(long) {
         ReplayHeader header = baseHeader_;
         header.level = GameData::world;
         header.randomState = engine::Random::SaveState();
+        header.fixedStepRemainder = app_->world().fixedStepRemainder();
         recent_->MarkStart(header);
     }
 }

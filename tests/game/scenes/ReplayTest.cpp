@@ -100,6 +100,7 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackAsItWasWritten) {
     header.adScript = "video ready\nvideo skipped";
     header.level = "1bonus";
     header.settings = "bug.txt.settings.db";
+    header.fixedStepRemainder = 0.0125;
     std::string text = game::FormatReplayHeader(header) + game::FormatReplayFrame(0, {}) +
                        game::FormatReplayFrame(1, frame);
     std::string error;
@@ -108,6 +109,7 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackAsItWasWritten) {
     EXPECT_EQ(replay->header.adScript, "video ready;video skipped");
     EXPECT_EQ(replay->header.level, "1bonus");
     EXPECT_EQ(replay->header.width, 1600);
+    EXPECT_EQ(replay->header.fixedStepRemainder, 0.0125);
     ASSERT_EQ(replay->frames.size(), 2u);
     EXPECT_EQ(replay->frames[1].frameTime, frame.frameTime);
     EXPECT_EQ(replay->frames[1].paused, true);
