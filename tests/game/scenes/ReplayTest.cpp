@@ -486,8 +486,12 @@ TEST_F(ReplayRun, F9InAWindowSavesWhatJustHappenedAndItReplaysToTheSameEnd) {
                                              "10 D press\n"
                                              "100 Space press\n"
                                              "200 F9 press\n";
+    // Under the sanitizers: the X11 libraries' D-Bus connection keeps an allocation to the end,
+    // which is theirs, not the game's.
+    std::ofstream(folder() / "lsan.supp") << "leak:libdbus-1.so\n";
     std::string command =
-        "xvfb-run -a " + std::string(MQ_GAME_BINARY) + " --level 1_1 --frames 201 --settings " +
+        "LSAN_OPTIONS=suppressions=" + (folder() / "lsan.supp").string() + " xvfb-run -a " +
+        std::string(MQ_GAME_BINARY) + " --level 1_1 --frames 201 --settings " +
         (folder() / "recorded").string() + " --input " + (folder() / "input.txt").string() +
         " --dump " + (folder() / "recorded.json").string() + " > " +
         (folder() / "window.log").string() + " 2>&1";
