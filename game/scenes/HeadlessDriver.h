@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/StateDump.h"
+
 namespace engine {
 class Application;
 class World;
@@ -44,6 +46,8 @@ struct RunOptions {
     // for each frame, and work before each frame (pushing SDL events as the devices do).
     std::function<float(long frame)> frameTimeOf;
     std::function<void(long frame)> beforeFrame;
+    bool cheats = false;                     // the menu's cheat button (testers)
+    std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
 };
 
 // Plays the level in a person's place for --bot, with the player's own controls. The executable
@@ -69,10 +73,8 @@ const char* Usage();
 // an error. Returns the process exit code.
 int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer = {});
 
-// The state dump: every section below, by name. Later features add their own sections.
-using DumpSection = std::function<void(nlohmann::json& out)>;
-void AddDumpSection(std::string name, DumpSection section);
-void RemoveDumpSection(const std::string& name);
+// The state dump: the run's scene, frame and clocks, then every section of the registry
+// (game/core/StateDump.h), by name.
 nlohmann::json DumpState(engine::Application& app);
 
 }  // namespace game
