@@ -381,6 +381,9 @@ protected:
         ASSERT_TRUE(again.is_object()) << ReadText(folder() / (replayed + ".log"));
         json live = recorded;
         live.erase("bot");  // the replay has the bot's keys, not the bot
+        // Notifications are scheduled in wall-clock time, which a replay does not carry.
+        live.erase("notifications");
+        again.erase("notifications");
         EXPECT_EQ(live["player"], again["player"]);
         EXPECT_EQ(live["frame"], again["frame"]);
         EXPECT_EQ(live.dump(1), again.dump(1));
@@ -458,7 +461,10 @@ TEST_F(ReplayRun, ARecordingKilledPartWayReplaysToItsLastWholeFrame) {
                           " --input " + (folder() / "input.txt").string() + " --dump " +
                           whole.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadJson(whole).dump(1), replayed.dump(1));
+    json alone = ReadJson(whole);
+    alone.erase("notifications");  // scheduled in wall-clock time
+    replayed.erase("notifications");
+    EXPECT_EQ(alone.dump(1), replayed.dump(1));
 }
 
 TEST_F(ReplayRun, AnotherVersionOrADamagedReplayStopsWithOneErrorLine) {
