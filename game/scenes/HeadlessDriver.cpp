@@ -17,6 +17,7 @@
 #include "game/level/MapAssetManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/MapWatcher.h"
 #include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
 #include "platform/ads/ScriptedAdSdk.h"
@@ -72,7 +73,8 @@ const char* Usage() {
            "                         runs never show house ads; without this every ad fills\n"
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
-           "                         key is reached or the player dies (see tools/bot)\n";
+           "                         key is reached or the player dies (see tools/bot)\n"
+           "  --watch                rebuild the level when its map file changes on disk\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -142,6 +144,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--watch") {
+                o.watch = true;
             } else if (a == "--help" || a == "-h") {
                 error = "";
                 return false;
@@ -267,7 +271,13 @@ int RunGame(const RunOptions& o) {
         autoplay.emplace();
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
+    std::optional<MapWatcher> watcher;
+    if (o.watch) {
+        watcher.emplace(o.mapFile);
+        AddDumpSection("watch", [&](nlohmann::json& out) { out = watcher->Report(); });
+    }
     app.beforeFrame = [&](long frame) {
+        if (watcher) watcher->Poll(app.world());
         script.Apply(app.world(), frame);
         if (!autoplay) return;
         autoplay->Step(app.world());
@@ -303,6 +313,7 @@ int RunGame(const RunOptions& o) {
     // These sections read this run's locals.
     RemoveDumpSection("errors");
     RemoveDumpSection("bot");
+    RemoveDumpSection("watch");
     return code;
 }
 

@@ -33,6 +33,8 @@ struct RunOptions {
     std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
+    // Rebuilds the level when its map file changes on disk (MapWatcher).
+    bool watch = false;
 };
 
 // Parses argv; false (with the problem in `error`) on a bad command line.
