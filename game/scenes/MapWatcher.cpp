@@ -122,8 +122,8 @@ void MapWatcher::Reload(engine::World& world) {
     MapLoader* loader = world.FindObjectOfType<MapLoader>(true);
     if (CharacterController* player = loader ? loader->player : nullptr) {
         GUIManager* gui = GUIManager::Instance();
-        const bool startShown = gui && gui->panelStartWorld &&
-                                gui->panelStartWorld->gameObject().activeSelf();
+        const bool startShown =
+            gui && gui->panelStartWorld && gui->panelStartWorld->gameObject().activeSelf();
         carry.playing = player->gameObject().activeSelf() && !startShown;
         carry.position = player->transform().position();
         if (player->bodyCollider) carry.size = player->bodyCollider->bounds().Size();
