@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr int kCloudMid = 52;  // a tile the fixture map does not have
+constexpr int kCloudMid = 52;              // a tile the fixture map does not have
 constexpr int kNewTileCell = 12 + 5 * 30;  // column 12, row 5 of the 30-cell-wide fixture
 
 std::string ReadAll(const fs::path& file) {
@@ -52,16 +52,14 @@ protected:
                                                  "6 ui:ButtonContinue release\n"
                                                  "10 D press\n"
                                                  "40 D release\n";
-        std::string command = std::string("exec ") + MQ_GAME_BINARY +
-                              " --headless --watch --seconds 100000 --settings " +
-                              (folder() / "save").string() + " --input " +
-                              (folder() / "input.txt").string() + " --dump " +
-                              (folder() / "dump.json").string() + " " + args + " > " +
-                              log().string() + " 2>&1";
+        std::string command =
+            std::string("exec ") + MQ_GAME_BINARY +
+            " --headless --watch --seconds 100000 --settings " + (folder() / "save").string() +
+            " --input " + (folder() / "input.txt").string() + " --dump " +
+            (folder() / "dump.json").string() + " " + args + " > " + log().string() + " 2>&1";
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-        ASSERT_EQ(posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv),
-                              environ),
-                  0);
+        ASSERT_EQ(
+            posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     }
     // Waits (up to a minute) until the log holds `fragment` `count` times.
     bool WaitForLog(const std::string& fragment, int count = 1) {

@@ -79,14 +79,13 @@ TEST_P(WorldThreeBotRun, Finishes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, WorldThreeBotRun,
-    ::testing::Values(Case{"3_1", "1/30", "finished", "3_2"}, Case{"3_1", "1/60", "finished", "3_2"},
-                      Case{"3_1", "1/144", "finished", "3_2"},
-                      Case{"3_2", "1/30", "finished", "3_3"}, Case{"3_2", "1/60", "finished", "3_3"},
-                      Case{"3_2", "1/144", "finished", "3_3"},
-                      Case{"3_3", "1/30", "finished", "3_4"}, Case{"3_3", "1/60", "finished", "3_4"},
-                      Case{"3_3", "1/144", "finished", "3_4"},
-                      Case{"3_4", "1/30", "took key", nullptr}, Case{"3_4", "1/60", "took key", nullptr},
-                      Case{"3_4", "1/144", "took key", nullptr}),
+    ::testing::Values(
+        Case{"3_1", "1/30", "finished", "3_2"}, Case{"3_1", "1/60", "finished", "3_2"},
+        Case{"3_1", "1/144", "finished", "3_2"}, Case{"3_2", "1/30", "finished", "3_3"},
+        Case{"3_2", "1/60", "finished", "3_3"}, Case{"3_2", "1/144", "finished", "3_3"},
+        Case{"3_3", "1/30", "finished", "3_4"}, Case{"3_3", "1/60", "finished", "3_4"},
+        Case{"3_3", "1/144", "finished", "3_4"}, Case{"3_4", "1/30", "took key", nullptr},
+        Case{"3_4", "1/60", "took key", nullptr}, Case{"3_4", "1/144", "took key", nullptr}),
     [](const ::testing::TestParamInfo<Case>& row) {
         std::string name = std::string("Level") + row.param.level + "At" + row.param.frameTime;
         for (char& c : name)
