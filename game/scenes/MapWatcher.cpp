@@ -70,7 +70,7 @@ MapWatcher::Stamp MapWatcher::StampOf(const std::filesystem::path& file) {
 }
 
 void MapWatcher::Poll(engine::World& world) {
-    MapLoader* loader = world.FindObjectOfType<MapLoader>(true);
+    MapLoader* loader = MapLoader::Instance();
     // Not a level scene, or one whose map is not built yet (the loader builds on its first frame).
     if (!loader || !loader->isInitBound) return;
     if (carry_) Restore(world);
@@ -119,7 +119,7 @@ void MapWatcher::Reload(engine::World& world) {
     }
 
     Carry carry;
-    MapLoader* loader = world.FindObjectOfType<MapLoader>(true);
+    MapLoader* loader = MapLoader::Instance();
     if (CharacterController* player = loader ? loader->player : nullptr) {
         GUIManager* gui = GUIManager::Instance();
         const bool startShown =
@@ -142,7 +142,7 @@ void MapWatcher::Restore(engine::World& world) {
         GUIManager* gui = GUIManager::Instance();
         if (gui && gui->panelStartWorld) gui->panelStartWorld->OnClickContinue();
     }
-    MapLoader* loader = world.FindObjectOfType<MapLoader>(true);
+    MapLoader* loader = MapLoader::Instance();
     CharacterController* player = loader ? loader->player : nullptr;
     if (!player || carry.size.x <= 0 || !IsOpen(carry.position, carry.size)) return;
     player->transform().SetPosition(carry.position);

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr int kCloudMid = 52;              // a tile the fixture map does not have
+constexpr int kCloudMid = 52;  // a tile the fixture map does not have
+constexpr int kBlock = 12;
 constexpr int kNewTileCell = 12 + 5 * 30;  // column 12, row 5 of the 30-cell-wide fixture
 
 std::string ReadAll(const fs::path& file) {
@@ -97,7 +98,7 @@ TEST_F(MapWatch, ASavedMapRebuildsTheLevelAndABrokenOneLeavesItRunning) {
     Start("--map " + map.string());
     ASSERT_TRUE(WaitForLog("Watching " + map.string())) << ReadAll(log());
     // Let the player run off its start before the save.
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(500ms);
 
     json edited = json::parse(original);
     for (json& layer : edited["layers"])
@@ -131,6 +132,44 @@ TEST_F(MapWatch, ASavedMapRebuildsTheLevelAndABrokenOneLeavesItRunning) {
         EXPECT_NE(panel, "PanelStartWorld");
     EXPECT_TRUE(dump["player"]["active"]);
     EXPECT_GT(dump["player"]["position"][0].get<double>(), -7.0) << dump["player"].dump();
+}
+
+// A save that walls in the player's place: the rebuilt level starts the player at the map's start.
+TEST_F(MapWatch, APlaceNoLongerOpenStartsThePlayerAtTheStart) {
+    const fs::path map = folder() / "level9_1.json";
+    const std::string original = ReadAll(std::string(MQ_TEST_FIXTURES) + "/level9_1.json");
+    std::ofstream(map, std::ios::binary) << original;
+    Start("--map " + map.string());
+    ASSERT_TRUE(WaitForLog("Watching " + map.string())) << ReadAll(log());
+    std::this_thread::sleep_for(500ms);
+
+    // Blocks in columns 6 to 8 of rows 17 and 18, where the player stopped (x = -5.8).
+    json edited = json::parse(original);
+    for (json& layer : edited["layers"]) {
+        if (layer["name"] == "Map")
+            for (int column = 6; column <= 8; ++column)
+                for (int row = 17; row <= 18; ++row)
+                    layer["data"][column + row * 30] = kBlock;
+        if (layer["name"] == "Collider")
+            layer["objects"].push_back({{"x", 336},
+                                        {"y", 952},
+                                        {"id", 3},
+                                        {"polygon",
+                                         {{{"x", 0}, {"y", 0}},
+                                          {{"x", 168}, {"y", 0}},
+                                          {{"x", 168}, {"y", 112}},
+                                          {{"x", 0}, {"y", 112}}}}});
+    }
+    Save(map, edited.dump());
+    ASSERT_TRUE(WaitForLog("reloaded from")) << ReadAll(log());
+    std::this_thread::sleep_for(50ms);
+
+    json dump = Stop();
+    ASSERT_TRUE(dump.is_object()) << ReadAll(log());
+    EXPECT_EQ(dump["watch"]["reloads"], 1);
+    EXPECT_EQ(dump["watch"]["tiles"].value(std::to_string(kBlock), 0), 6);
+    EXPECT_TRUE(dump["player"]["active"]);
+    EXPECT_LT(dump["player"]["position"][0].get<double>(), -7.5) << dump["player"].dump();
 }
 
 }  // namespace
