@@ -73,7 +73,7 @@ void MapWatcher::Poll(engine::World& world) {
     MapLoader* loader = MapLoader::Instance();
     // Not a level scene, or one whose map is not built yet (the loader builds on its first frame).
     if (!loader || !loader->isInitBound) return;
-    if (carry_) Restore(world);
+    if (carry_) Restore();
     if (loader->mapName != mapName_) {  // a new level (or a pipe into another map)
         mapName_ = loader->mapName;
         file_ = FileOf(mapName_);
@@ -135,7 +135,7 @@ void MapWatcher::Reload(engine::World& world) {
     engine::Log::Warning("Map " + mapName_ + " reloaded from " + file_.string());
 }
 
-void MapWatcher::Restore(engine::World& world) {
+void MapWatcher::Restore() {
     const Carry carry = *carry_;
     carry_.reset();
     if (carry.playing) {

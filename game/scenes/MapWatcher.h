@@ -56,7 +56,7 @@ private:
     std::filesystem::path FileOf(const std::string& mapName) const;
     static Stamp StampOf(const std::filesystem::path& file);
     void Reload(engine::World& world);
-    void Restore(engine::World& world);
+    void Restore();
 
     std::filesystem::path extraMap_;
     std::string mapName_;  // the level the stamps belong to
