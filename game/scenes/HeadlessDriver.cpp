@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
@@ -73,7 +74,9 @@ const char* Usage() {
            "                         key is reached or the player dies (see tools/bot)\n"
            "  --cheats               the main menu shows the testers' cheat button\n"
            "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
-           "  --watch                rebuild the level when its map file changes on disk\n";
+           "  --watch                rebuild the level when its map file changes on disk\n"
+           "  --timings              print process start -> first present and map open ->\n"
+           "                         first level present, in milliseconds\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -145,6 +148,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.bot = true;
             } else if (a == "--watch") {
                 o.watch = true;
+            } else if (a == "--timings") {
+                o.timings = true;
             } else if (a == "--cheats") {
                 o.cheats = true;
             } else if (a == "--remote-config") {
@@ -203,6 +208,7 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+    if (o.timings) engine::Timings::Enable();
     if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
         ReportStartupFailure(problem, !o.headless);
         return kExitAssetsUnusable;

@@ -41,6 +41,8 @@ struct RunOptions {
     std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
     // Rebuilds the level when its map file changes on disk (MapWatcher).
     bool watch = false;
+    // Prints the start-up and level-load figures the game measures on itself.
+    bool timings = false;
 };
 
 // Plays the level in a person's place for --bot, with the player's own controls. The executable
