@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/MapWatcher.h"
 #include "game/scenes/ReplaySession.h"
 #include "game/scenes/RunServices.h"
 #include "game/services/MaxAdController.h"
@@ -78,6 +80,7 @@ const char* Usage() {
            "  --replay FILE          play a replay back, to the frame its recording ended\n"
            "  --cheats               the main menu shows the testers' cheat button\n"
            "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
+           "  --watch                rebuild the level when its map file changes on disk\n"
            "  --timings              print process start -> first present and map open ->\n"
            "                         first level present, in milliseconds\n";
 }
@@ -149,6 +152,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--watch") {
+                o.watch = true;
             } else if (a == "--timings") {
                 o.timings = true;
             } else if (a == "--record") {
@@ -290,9 +295,15 @@ int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer) 
     if (o.bot && (autoplay = makeAutoplayer())) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
+    std::optional<MapWatcher> watcher;
+    if (o.watch) {
+        watcher.emplace(o.mapFile);
+        AddDumpSection("watch", [&](nlohmann::json& out) { out = watcher->Report(); });
+    }
     app.beforeFrame = [&](long frame) {
         replay.BeforeFrame(frame);
         if (o.beforeFrame) o.beforeFrame(frame);
+        if (watcher) watcher->Poll(app.world());
         script.Apply(app.world(), frame);
         if (!autoplay) return;
         autoplay->Step(app.world());
@@ -352,6 +363,7 @@ int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer) 
     // These sections read this run's locals.
     RemoveDumpSection("errors");
     RemoveDumpSection("bot");
+    RemoveDumpSection("watch");
     return code;
 }
 
