@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BotRunScene.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/DataManager.h"
-#include "BotRunScene.h"
 
 namespace game {
 namespace {
@@ -20,22 +20,22 @@ protected:
     WorldsBotRun() : BotRunScene("mq-worlds") {}
 };
 
-// What the panels of worlds `first` to `last` show, a world at a time: the wheel and the
-// complete panel of each level won (the rating once, after the third win), and the world-end
-// message after each castle's key.
-std::vector<std::string> PanelsOfWorlds(int first, int last) {
+// The panels a run answers, from the levels it saves one win after another: each win's wheel
+// and complete panel under the level then saved, the rating once after the third win, and the
+// world-end message of the castle before the win that its key is. The run ends as the last level
+// is saved.
+std::vector<std::string> PanelsOfRun(const std::vector<std::string>& saved) {
     std::vector<std::string> panels;
-    int wins = 0;
-    for (int w = first; w <= last; ++w) {
-        const std::string world = std::to_string(w) + "_";
-        if (w > first) panels.insert(panels.end(), {world + "1 wheel", world + "1 complete"});
-        for (int level = 2; level <= 4; ++level) {
-            panels.insert(panels.end(), {world + std::to_string(level) + " wheel",
-                                         world + std::to_string(level) + " complete"});
-            if (++wins == 3) panels.push_back(world + std::to_string(level) + " rate");
+    for (size_t win = 0; win < saved.size(); ++win) {
+        const std::string& level = saved[win];
+        if (level.ends_with("_1")) {
+            const int world = std::stoi(level) - 1;
+            panels.push_back(std::to_string(world) +
+                             "_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE");
         }
-        panels.push_back(world + "4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE");
-        ++wins;
+        if (win + 1 == saved.size()) break;
+        panels.insert(panels.end(), {level + " wheel", level + " complete"});
+        if (win == 2) panels.push_back(level + " rate");
     }
     return panels;
 }
@@ -46,7 +46,7 @@ std::vector<std::string> PanelsOfWorlds(int first, int last) {
 TEST_F(WorldsBotRun, WorldFourThroughEveryPanelToTheFifthWorld) {
     Open("4_1");
     ASSERT_TRUE(RunUntil([] { return DataManager::World() == "5_1"; }, 60 * 60 * 30)) << Seen(seen);
-    EXPECT_EQ(seen, PanelsOfWorlds(4, 4)) << Seen(seen);
+    EXPECT_EQ(seen, PanelsOfRun({"4_2", "4_3", "4_4", "5_1"})) << Seen(seen);
     EXPECT_EQ(scenes, 6) << "4_1, the Ash Cellar, 4_1 again, 4_2, 4_3 and the castle";
     EXPECT_FALSE(DataManager::ShowRate());
     EXPECT_GT(earned, 0);
