@@ -33,8 +33,7 @@ TEST_P(WorldFourBotRun, PlaysTheLevelToItsEnd) {
     game_test::TestRunFolder folder("mq-bot-world4");
     const game_test::GameOutcome run = game_test::RunGameExecutable(
         MQ_GAME_BINARY, folder.path(),
-        std::string("--bot --seconds 400 --level ") + c.level + " --frame-time " + c.frameTime,
-        "");
+        std::string("--bot --seconds 400 --level ") + c.level + " --frame-time " + c.frameTime, "");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.dump.is_object());
     const json& bot = run.dump["bot"];
@@ -57,14 +56,13 @@ TEST_P(WorldFourBotRun, PlaysTheLevelToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     FireWorld, WorldFourBotRun,
-    ::testing::Values(Case{"4_1", "1/30", "finished", "4_2"}, Case{"4_1", "1/60", "finished", "4_2"},
-                      Case{"4_1", "1/144", "finished", "4_2"},
-                      Case{"4_2", "1/30", "finished", "4_3"}, Case{"4_2", "1/60", "finished", "4_3"},
-                      Case{"4_2", "1/144", "finished", "4_3"},
-                      Case{"4_3", "1/30", "finished", "4_4"}, Case{"4_3", "1/60", "finished", "4_4"},
-                      Case{"4_3", "1/144", "finished", "4_4"},
-                      Case{"4_4", "1/30", "took key", nullptr}, Case{"4_4", "1/60", "took key", nullptr},
-                      Case{"4_4", "1/144", "took key", nullptr}),
+    ::testing::Values(
+        Case{"4_1", "1/30", "finished", "4_2"}, Case{"4_1", "1/60", "finished", "4_2"},
+        Case{"4_1", "1/144", "finished", "4_2"}, Case{"4_2", "1/30", "finished", "4_3"},
+        Case{"4_2", "1/60", "finished", "4_3"}, Case{"4_2", "1/144", "finished", "4_3"},
+        Case{"4_3", "1/30", "finished", "4_4"}, Case{"4_3", "1/60", "finished", "4_4"},
+        Case{"4_3", "1/144", "finished", "4_4"}, Case{"4_4", "1/30", "took key", nullptr},
+        Case{"4_4", "1/60", "took key", nullptr}, Case{"4_4", "1/144", "took key", nullptr}),
     [](const ::testing::TestParamInfo<Case>& param) {
         std::string name = std::string("Level") + param.param.level + "_At" + param.param.frameTime;
         for (char& ch : name)
