@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Platform.h"
 #include "engine/app/StandardModules.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
+#include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
 #include "game/services/MaxAdController.h"
@@ -210,6 +212,10 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+    if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
+        ReportStartupFailure(problem, !o.headless);
+        return kExitAssetsUnusable;
+    }
     if (o.bot && !makeAutoplayer) {
         engine::Log::Error("--bot: this build of the game has no autoplay bot");
         return 2;
@@ -277,9 +283,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
 
     int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
+    std::vector<bool> taken(o.screenshots.size(), false);
     app.afterFrame = [&](long frame) {
-        for (auto& [at, path] : o.screenshots)
-            if (at == frame && (!display || !display->SaveScreenshot(path))) code = 1;
+        for (size_t i = 0; i < o.screenshots.size(); ++i) {
+            auto& [at, path] = o.screenshots[i];
+            if (at != frame) continue;
+            taken[i] = true;
+            if (!display || !display->SaveScreenshot(path)) code = 1;
+        }
     };
 
     if (level.empty()) {
@@ -291,6 +302,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         app.world().scenes().LoadSceneImmediate("MainGame");
     }
     app.Run();
+    for (size_t i = 0; i < o.screenshots.size(); ++i) {
+        if (taken[i]) continue;
+        auto& [at, path] = o.screenshots[i];
+        engine::Log::Error("--screenshot " + std::to_string(at) + ":" + path +
+                           ": the run ended after " + std::to_string(app.frame()) +
+                           " frames, before that frame");
+        code = 1;
+    }
 
     if (!o.dumpFile.empty()) {
         std::ofstream out(o.dumpFile);

@@ -18,6 +18,7 @@
 #include "game/core/SoundController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
+#include "game/menus/DamagedSettingsNotice.h"
 #include "game/services/LoadingSceneManager.h"
 
 namespace game {
@@ -96,6 +97,7 @@ void BuildMainMenuScene(World& world) {
 
     SoundController* sound = SoundController::Instance();
     sound->PlayMusic(sound->musicMenu);
+    DamagedSettingsNotice::ShowOnce();
 }
 
 }  // namespace game
