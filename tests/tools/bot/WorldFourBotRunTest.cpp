@@ -7,9 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/storage/SettingsStore.h"
-#include "tests/game/support/GameExecutable.h"
-#include "tests/game/support/TestRunFolder.h"
+#include "BotRun.h"
 
 namespace {
 
@@ -26,23 +24,18 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.level << " at " << c.frameTime;
 }
 
-class WorldFourBotRun : public ::testing::TestWithParam<Case> {};
+class WorldFourBotRun : public bot_test::BotRun, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(WorldFourBotRun, PlaysTheLevelToItsEnd) {
     const Case& c = GetParam();
-    game_test::TestRunFolder folder("mq-bot-world4");
-    const game_test::GameOutcome run = game_test::RunGameExecutable(
-        MQ_GAME_BINARY, folder.path(),
-        std::string("--bot --seconds 400 --level ") + c.level + " --frame-time " + c.frameTime, "");
+    const bot_test::BotResult run = Play(c.level, c.frameTime);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.dump.is_object());
-    const json& bot = run.dump["bot"];
-    EXPECT_EQ(bot["outcome"], c.outcome) << bot.dump();
+    EXPECT_EQ(run.dump["bot"]["outcome"], c.outcome) << bot_test::Bot(run);
     if (c.saved) {
-        auto store = engine::SettingsStore::Open(folder.path() / "save" / "settings.db");
-        ASSERT_TRUE(store);
-        EXPECT_EQ(store->GetString("World", ""), c.saved);
+        EXPECT_EQ(run.savedWorld, c.saved) << bot_test::Bot(run);
     }
+    const json& bot = run.dump["bot"];
     if (std::string(c.level) == "4_1") {
         EXPECT_EQ(bot["maps"], json({"level4_1", "level4bonus", "level4_1"}))
             << "down the pipe into the Ash Cellar and out again further along";
