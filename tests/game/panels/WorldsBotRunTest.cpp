@@ -58,5 +58,22 @@ TEST_F(WorldsBotRun, WorldFourThroughEveryPanelToTheFifthWorld) {
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
+// Worlds 2 to 4 in one run from a fresh save at "2_1": twelve levels, three castles and their
+// world-end messages, the rating offer once, and the coins of the whole run in the settings file.
+TEST_F(WorldsBotRun, WorldsTwoToFourThroughEveryPanelToTheFifthWorld) {
+    Open("2_1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "5_1"; }, 60 * 60 * 90)) << Seen(seen);
+    EXPECT_EQ(seen, PanelsOfRun({"2_2", "2_3", "2_4", "3_1", "3_2", "3_3", "3_4", "4_1", "4_2",
+                                 "4_3", "4_4", "5_1"}))
+        << Seen(seen);
+    EXPECT_FALSE(DataManager::ShowRate());
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(DataManager::Coin(), earned);
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "5_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
 }  // namespace
 }  // namespace game
