@@ -209,11 +209,15 @@ void PhysicsSystem::DestroyProxy(ConvexPiece& piece) {
 }
 
 void PhysicsSystem::OnFrameEnd() {
-    // (Box2D's rebuild reads past its buffer on an empty tree; a burst means it is not.)
-    if (createdThisFrame_ >= kRebuildBurst && stillCount_ >= 2 && stillCount_ <= kRebuildLimit) {
+    if (createdThisFrame_ >= kRebuildBurst) {
+        // The sync first: it takes every collider placed after its spawn to the moving tree, and
+        // may leave the still tree empty (a map of coins and no ground), on which Box2D's
+        // rebuild reads past its buffer.
         SyncTransforms();
-        trees_[kStill].RebuildBottomUp();
-        ++rebuilds_;
+        if (stillCount_ >= 2 && stillCount_ <= kRebuildLimit) {
+            trees_[kStill].RebuildBottomUp();
+            ++rebuilds_;
+        }
     }
     createdThisFrame_ = 0;
 }
