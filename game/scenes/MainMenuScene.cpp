@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 #include "game/core/SoundController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
+#include "game/menus/ConfirmPopup.h"
 #include "game/services/LoadingSceneManager.h"
 
 namespace game {
@@ -51,6 +54,19 @@ void Counter(Transform& canvas, const char* name, Vec2 at, const std::string& ic
     ui_kit::Label(pill->transform(), "Value", "x" + std::to_string(value), 30, {1, 0.5f}, {-18, 0},
                   {110, 50}, ui_kit::kPaper, Text::Align::Right)
         ->font = ui_kit::BoldFont();
+}
+
+void TellIfNotSaving() {
+    // Once a run, and only to a player at a window: the log has said it already.
+    static bool told = false;
+    const Application* app = Application::Instance();
+    if (told || !Settings::Store().IsReadOnly() || !app || app->config().headless) return;
+    told = true;
+    ConfirmPopup::Init()->ShowConfirmBox(
+        "Progress not saved",
+        "Your saved game is loaded, but its folder cannot be written: what you win from now on "
+        "lasts only until the game closes.",
+        {}, {}, "OK");
 }
 
 }  // namespace
@@ -96,6 +112,7 @@ void BuildMainMenuScene(World& world) {
 
     SoundController* sound = SoundController::Instance();
     sound->PlayMusic(sound->musicMenu);
+    TellIfNotSaving();
 }
 
 }  // namespace game
