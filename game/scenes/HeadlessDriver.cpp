@@ -1,12 +1,14 @@
 #include "game/scenes/HeadlessDriver.h"
 
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Platform.h"
 #include "engine/app/StandardModules.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
+#include "game/level/MapLoader.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
 #include "game/services/MaxAdController.h"
@@ -31,6 +34,31 @@ std::vector<std::pair<std::string, DumpSection>>& Sections() {
     static std::vector<std::pair<std::string, DumpSection>> sections;
     return sections;
 }
+
+// The newest error lines of the run, for the dump: a session of hours must not keep every line.
+class ErrorLines {
+public:
+    static constexpr size_t kKept = 256;
+
+    void Add(std::string_view line) {
+        if (lines_.size() == kKept) {
+            lines_.pop_front();
+            ++dropped_;
+        }
+        lines_.emplace_back(line);
+    }
+    nlohmann::json Json() const {
+        nlohmann::json out = nlohmann::json::array();
+        if (dropped_ > 0) out.push_back(std::to_string(dropped_) + " earlier error lines left out");
+        for (const std::string& line : lines_)
+            out.push_back(line);
+        return out;
+    }
+
+private:
+    std::deque<std::string> lines_;
+    long dropped_ = 0;
+};
 
 bool ParseFrameTime(const std::string& text, float& out) {
     try {
@@ -223,12 +251,13 @@ int RunGame(const RunOptions& o) {
     config.maxSeconds = o.seconds;
     config.userDataFolder = o.settingsFolder;
 
-    std::vector<std::string> errors;
+    ErrorLines errors;
     int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        if (level == engine::LogLevel::Error) errors.Add(line);
     });
-    AddDumpSection("errors", [&](nlohmann::json& out) { out = errors; });
+    AddDumpSection("errors", [&](nlohmann::json& out) { out = errors.Json(); });
 
+    int code = 0;
     engine::Application app(config);
     engine::AddStandardModules(app);
     app.Initialise();
@@ -249,10 +278,22 @@ int RunGame(const RunOptions& o) {
     GameLayers::Define();
     RegisterGameScenes(app.world());
 
+    // What a script or CI asks for and cannot have ends the run with an error at once.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(engine::Platform::AssetFolder() / "maps", ec)) {
+        engine::Log::Error("No game assets in " + engine::Platform::AssetFolder().string());
+        engine::Log::RemoveListener(listener);
+        return 1;
+    }
     std::string level = o.level;
-    if (!o.mapFile.empty()) {
-        std::string extra = AddExtraMap(o.mapFile);
-        if (level.empty()) level = extra;
+    std::string extra = o.mapFile.empty() ? "" : AddExtraMap(o.mapFile);
+    if (level.empty()) level = extra;
+    const bool mapUnusable = !o.mapFile.empty() && extra.empty();
+    const bool levelUnknown = !level.empty() && !MapAssetManager::Shared().LoadMap("level" + level);
+    if (levelUnknown) engine::Log::Error("Level " + level + " is not among the game's maps");
+    if (mapUnusable || levelUnknown) {
+        engine::Log::RemoveListener(listener);
+        return 1;
     }
 
     InputScript script;
@@ -274,11 +315,16 @@ int RunGame(const RunOptions& o) {
         if (autoplay->Done()) app.Quit();
     };
 
-    int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
+    const int failedLoads = MapLoader::FailedLoads();
     app.afterFrame = [&](long frame) {
         for (auto& [at, path] : o.screenshots)
             if (at == frame && (!display || !display->SaveScreenshot(path))) code = 1;
+        // A headless run is a script's or a test's: a level that cannot be built fails it.
+        if (o.headless && MapLoader::FailedLoads() > failedLoads) {
+            code = 1;
+            app.Quit();
+        }
     };
 
     if (level.empty()) {
