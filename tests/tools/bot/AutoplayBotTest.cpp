@@ -37,13 +37,14 @@ protected:
 
     // One run of the game with the bot from level `id`; the game time limit is generous, the
     // bot ends the run as soon as it is done.
-    BotResult Play(const std::string& id, const std::string& frameTime = "1/60") {
+    BotResult Play(const std::string& id, const std::string& frameTime = "1/60",
+                   const std::string& extra = "") {
         fs::path dump = folder_ / "dump.json";
         fs::remove(dump);
         std::string command = std::string(MQ_GAME_BINARY) + " --headless --bot --level " + id +
                               " --frame-time " + frameTime + " --seconds 400 --settings " +
-                              (folder_ / "save").string() + " --dump " + dump.string() + " > " +
-                              (folder_ / "log.txt").string() + " 2>&1";
+                              (folder_ / "save").string() + " --dump " + dump.string() + " " +
+                              extra + " > " + (folder_ / "log.txt").string() + " 2>&1";
         BotResult run;
         run.exitCode = std::system(command.c_str());
         std::ifstream in(dump);
@@ -58,6 +59,17 @@ protected:
 
 std::string Bot(const BotResult& run) {
     return run.dump.is_object() && run.dump.contains("bot") ? run.dump["bot"].dump() : "no dump";
+}
+
+// A death the bot cannot see happen (the level's time runs out while it stands at a wall too
+// high to jump) still ends its run as died, once the continue panel is open.
+TEST_F(BotRun, ADeathPanelEndsTheRunAsDied) {
+    BotResult run =
+        Play("9_6", "1/10", "--map " + std::string(MQ_TEST_FIXTURES) + "/level9_6.json");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["bot"]["outcome"], "died") << Bot(run);
+    EXPECT_LT(run.dump["frame"].get<int>(), 3100) << "the run ends as the panel opens";
 }
 
 // Each numbered level ends at its pole with the next level saved.
