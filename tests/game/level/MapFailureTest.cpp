@@ -42,7 +42,8 @@ TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
         {"{\"width\": 0, \"height\": 4, \"layers\": []}", "outside"},
         {"{\"width\": 5, \"height\": -21, \"layers\": []}", "outside"},
         {"{\"width\": 2000000000, \"height\": 2000000000, \"layers\": []}", "outside"},
-        {"{\"width\": 5001, \"height\": 21, \"layers\": []}", "outside"},
+        {"{\"width\": 1001, \"height\": 21, \"layers\": []}", "outside"},
+        {"{\"width\": 200, \"height\": 65, \"layers\": []}", "outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(missing)");
