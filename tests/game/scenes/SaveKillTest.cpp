@@ -1,8 +1,8 @@
 // The game's own executable killed at random moments of a level that ends in its save: after
 // every kill the saved progress must be a state the game really was in, never the coins of a
 // finished level beside the level it was finished from (replaying it would pay them twice).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -38,7 +38,7 @@ std::string Describe(const Progress& p) {
 // The bot plays a short level of six coins up to its finish, which saves "9_3" with the coins.
 pid_t StartRun(const fs::path& save) {
     const std::string map = std::string(MQ_TEST_FIXTURES) + "/level9_2.json";
-    std::vector<std::string> args = {MQ_GAME_BINARY, "--headless", "--bot", "--map", map,
+    std::vector<std::string> args = {MQ_GAME_BINARY, "--headless",  "--bot",    "--map", map,
                                      "--settings",   save.string(), "--frames", "2000"};
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -58,8 +58,8 @@ pid_t StartRun(const fs::path& save) {
 Progress ReadSave(const fs::path& save, std::string& problem) {
     engine::LogCapture log;
     auto store = engine::SettingsStore::Open(save / "settings.db");
-    Progress p{store->GetInt("Coin", 0), store->GetInt("Life", 5),
-               store->GetString("World", "1_1"), store->GetInt("PlayerState", 0)};
+    Progress p{store->GetInt("Coin", 0), store->GetInt("Life", 5), store->GetString("World", "1_1"),
+               store->GetInt("PlayerState", 0)};
     for (const auto& line : log.Lines())
         if (line.level == engine::LogLevel::Error) problem = line.text;
     return p;
