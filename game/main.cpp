@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/scenes/HeadlessDriver.h"
+#include "tools/botdriver/BotAutoplayer.h"
 
 int main(int argc, char** argv) {
     game::RunOptions options;
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         std::fputs(game::Usage(), error.empty() ? stdout : stderr);
         return error.empty() ? 0 : 2;
     }
-    return game::RunGame(options);
+    return game::RunGame(options, bot::AutoplayBotFactory());
 }

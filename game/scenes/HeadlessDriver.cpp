@@ -4,7 +4,6 @@
 #include <deque>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -24,7 +23,6 @@
 #include "game/templates/GameLayers.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
-#include "tools/bot/AutoplayBot.h"
 
 namespace game {
 
@@ -239,7 +237,11 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+    if (o.bot && !makeAutoplayer) {
+        engine::Log::Error("--bot: this build of the game has no autoplay bot");
+        return 2;
+    }
     engine::Random::InitState(o.seed);
     engine::AppConfig config;
     config.headless = o.headless;
@@ -303,9 +305,8 @@ int RunGame(const RunOptions& o) {
         for (auto& p : problems)
             engine::Log::Error(p);
     }
-    std::optional<bot::AutoplayBot> autoplay;
-    if (o.bot) {
-        autoplay.emplace();
+    std::unique_ptr<Autoplayer> autoplay;
+    if (o.bot && (autoplay = makeAutoplayer())) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
     app.beforeFrame = [&](long frame) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,8 @@
 
 namespace engine {
 class Application;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -35,13 +37,28 @@ struct RunOptions {
     bool bot = false;
 };
 
+// Plays the level in a person's place for --bot, with the player's own controls. The executable
+// hands one in (the autoplay bot of tools/bot), so the game's libraries never depend on a tool.
+class Autoplayer {
+public:
+    virtual ~Autoplayer() = default;
+    // Sets this frame's controls; called once before each frame.
+    virtual void Step(engine::World& world) = 0;
+    // True once it is done and the run ends.
+    virtual bool Done() const = 0;
+    // The dump's "bot" section: how the run ended and what it saw.
+    virtual nlohmann::json Report() const = 0;
+};
+using AutoplayerFactory = std::function<std::unique_ptr<Autoplayer>()>;
+
 // Parses argv; false (with the problem in `error`) on a bad command line.
 bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& error);
 const char* Usage();
 
 // A whole run: the application with its modules, the game's scenes, then frames until a limit
-// (headless) or until the window closes. Returns the process exit code.
-int RunGame(const RunOptions& options);
+// (headless) or until the window closes. `makeAutoplayer` serves --bot; without one, --bot is
+// an error. Returns the process exit code.
+int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer = {});
 
 // The state dump: every section below, by name. Later features add their own sections.
 using DumpSection = std::function<void(nlohmann::json& out)>;

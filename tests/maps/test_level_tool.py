@@ -15,7 +15,7 @@ import unittest
 REPO = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(REPO, "tools", "level"))
 
-from levelkit import build, colliders, layout, reach, rules, tiled, totext  # noqa: E402
+from levelkit import build, colliders, layout, reach, rules, stats, tiled, totext  # noqa: E402
 from levelkit.ids import ID, MAPS_DIR, SRC_DIR, tileset_for_map  # noqa: E402
 
 FIGURES = reach.load_body_figures()
@@ -246,6 +246,38 @@ class TiledEditorTest(unittest.TestCase):
             self.assertEqual(run.returncode, 1)
             self.assertIn("exactly one player start", run.stdout)
             self.assertIn("FAILED", run.stdout)
+
+
+class StatsTest(unittest.TestCase):
+    def test_figures_of_a_small_map(self):
+        level = make("\n".join([
+            "",
+            "                               --",
+            "                                                         F",
+            "  @   g g t    N     O     +      j  p     &",
+            "############~~~~#####   #####      #######   ##########################",
+            "############~~~~#####   #####      #######   ##########################",
+        ]))
+        f = stats.figures(level)
+        self.assertEqual(f["length"], level.width)
+        self.assertEqual(f["enemies"], [("walker", 2), ("turtle", 1), ("jumping turtle", 1), ("plant", 1)])
+        # the ledge over the third pit splits it in two
+        self.assertEqual(stats.gaps(level), [(12, 15), (21, 23), (29, 30), (33, 34), (42, 44)])
+        self.assertEqual(f["hazards"], [("cannon", 1), ("fire chain", 1), ("water gap", 1)])
+        self.assertEqual(f["hidden"], [("life", 1), ("bullet", 1)])
+        self.assertEqual(stats.table_row(level),
+                         "| `level9_1` | %d | walker 2, turtle 1, jumping turtle 1, plant 1 | cannon 1, fire chain 1, "
+                         "water gap 1 | 5 | 2 (life 1, bullet 1) | |" % level.width)
+
+    def test_the_command_prints_every_packaged_map_and_fails_an_unknown_one(self):
+        tool = os.path.join(REPO, "tools", "level", "build.py")
+        run = subprocess.run([sys.executable, tool, "stats", "--row"], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(len(run.stdout.splitlines()), len(packaged()))
+        self.assertIn("| `level1_4` | ", run.stdout)
+        run = subprocess.run([sys.executable, tool, "stats", "level9_9"], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 2)
+        self.assertIn("no map", run.stderr)
 
 
 class WorldOneTest(unittest.TestCase):

@@ -36,6 +36,11 @@ namespace bot {
 // Its goal: the level it started in is finished (the saved level moves on to another numbered
 // level, through hidden levels if the way leads there), or, in a castle level, the player takes
 // the key. Dying ends the attempt.
+//
+// Its parts, by what they decide: AutoplayBot.cpp the run (a map's start, the controls, the end),
+// AutoplayBotSenses.cpp what it sees, AutoplayBotDrive.cpp each frame's choice,
+// AutoplayBotMoves.cpp the jumps, runs and falls tried out before they are made, and
+// AutoplayBotHintsFollow.cpp the hints and pipes; Forecast how the level's moving parts move on.
 class AutoplayBot {
 public:
     enum class Outcome { Playing, Finished, TookKey, Died };
@@ -56,6 +61,7 @@ public:
     static constexpr float kStompDepth = 0.02f;
     static constexpr float kSlowFrame = 0.04f;   // game seconds a jump may leave late
     static constexpr float kStompBounce = 0.6f;  // of the jump speed: the bounce off a stomp
+    static constexpr float kFallOutY = -10;      // below it the player dies
 
     // Looks at the scene and sets this frame's controls; call once per frame, before the frame.
     void Step(engine::World& world);
@@ -137,13 +143,12 @@ private:
     long lastJump_ = -100;
     game::CharacterController* player_ = nullptr;  // the player being driven this frame
     static constexpr float kNoTarget = -1e9f;
-    float airTargetX_ = kNoTarget;
-    bool aimAtPipe_ = false;    // the jump is meant to come down on a pipe's mouth     // where a
-                                // jump should come down, when it has a target
-    float originX_ = 0;         // the map origin's x
-    const char* jumpWhy_ = "";  // what the last jump was for (the trace shows it)
-    const char* backWhy_ = "";  // and what the player walks back from
-    bool hintedJump_ = false;   // the last jump was one a hint asked for
+    float airTargetX_ = kNoTarget;     // where a jump should come down, when it has a target
+    bool aimAtPipe_ = false;           // the jump is meant to come down on a pipe's mouth
+    float originX_ = 0;                // the map origin's x
+    const char* jumpWhy_ = "";         // what the last jump was for (the trace shows it)
+    const char* backWhy_ = "";         // and what the player walks back from
+    bool hintedJump_ = false;          // the last jump was one a hint asked for
     const char* holdStill_ = nullptr;  // why to stand this frame (an unsafe jump is put off)
     int col_ = 0, row_ = 0;            // the player's cell this frame
     float lastJumpX_ = 0;              // where the last jump from the ground was pressed
@@ -156,12 +161,11 @@ private:
     int nextPointer_ = 1000;
     engine::Vec2 lastPosition_;
     engine::Bounds2 shellBelow_;
-    int shellSide_ = 0;
+    int shellSide_ = 0;  // the side of a still shell below that the fall is steered to
     std::vector<engine::Collider2D*> colliders_, hurting_;  // this frame's, see SeeScene
     std::vector<game::TurtleShield*> shells_;
     engine::Handle<game::ItemKey> key_;  // the castle's key, if the map has one
-    std::vector<engine::Handle<game::ObjectMoveOnPath>>
-        lifts_;  // the side of a still shell below that the fall is steered to
+    std::vector<engine::Handle<game::ObjectMoveOnPath>> lifts_;
     std::string why_;
     static constexpr float kNever = 1e9f;
     mutable float hitAfter_ = kNever;  // seconds the last forecast kept clear of harm

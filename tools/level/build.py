@@ -5,6 +5,8 @@
     build.py --check [MAP ...]    check packaged maps (or the given map files) without writing
     build.py import MAP.json ...  write the text layout of a map edited in Tiled to assets/maps/src
     build.py render [NAME ...]    render maps to assets/maps/renders with tmxrasterizer
+    build.py stats [--row] [NAME ...]  a map's length, enemies, hazards, gaps and hidden blocks
+                                  (--row: as a row of a world's table in docs/levels.md)
 
 A map fails the check when the game could not load it as intended: unknown ids, no single
 player start, no finish point or key, broken colliders or pipes, a pipe into a map without an
@@ -18,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from levelkit import build, hints, layout, reach, render, rules, tiled, totext  # noqa: E402
+from levelkit import build, hints, layout, reach, render, rules, stats, tiled, totext  # noqa: E402
 from levelkit.ids import MAPS_DIR, SRC_DIR  # noqa: E402
 
 
@@ -132,11 +134,25 @@ def cmd_render(names):
     return 0
 
 
+def cmd_stats(names, row):
+    paths = [os.path.join(MAPS_DIR, n + ".json") for n in names] if names else packaged_paths()
+    for path in paths:
+        if not os.path.exists(path):
+            print("error: no map %s" % os.path.relpath(path), file=sys.stderr)
+            return 2
+    for path in paths:
+        _doc, level = tiled.load(path)
+        print("\n".join([stats.table_row(level)] if row else stats.describe(level)))
+    return 0
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="check maps without writing anything")
-    parser.add_argument("args", nargs="*", help="import MAP.json ... | render [NAME ...] | maps to check")
-    opts = parser.parse_args(argv)
+    parser.add_argument("--row", action="store_true", help="with stats: print table rows for docs/levels.md")
+    parser.add_argument("args", nargs="*",
+                        help="import MAP.json ... | render [NAME ...] | stats [NAME ...] | maps to check")
+    opts = parser.parse_intermixed_args(argv)
     try:
         if opts.check:
             return cmd_check([os.path.abspath(p) for p in opts.args])
@@ -144,6 +160,8 @@ def main(argv):
             return cmd_import(opts.args[1:])
         if opts.args and opts.args[0] == "render":
             return cmd_render(opts.args[1:])
+        if opts.args and opts.args[0] == "stats":
+            return cmd_stats(opts.args[1:], opts.row)
         if opts.args:
             parser.error("unknown command %s" % opts.args[0])
         return cmd_build()

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/scenes/HeadlessDriver.h"
+#include "tools/botdriver/BotAutoplayer.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void BM_BotPlays1_1(benchmark::State& state) {
         options.dumpFile = folder / "dump.json";
         engine::Time::Reset();  // the dump's game time is then this run's alone
         const auto start = std::chrono::steady_clock::now();
-        game::RunGame(options);
+        game::RunGame(options, bot::AutoplayBotFactory());
         wallSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::ifstream in(options.dumpFile);

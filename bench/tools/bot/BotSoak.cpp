@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/scenes/HeadlessDriver.h"
+#include "tools/botdriver/BotAutoplayer.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
             options.settingsFolder = folder / "save";
             options.dumpFile = folder / "dump.json";
             engine::Time::Reset();
-            game::RunGame(options);
+            game::RunGame(options, bot::AutoplayBotFactory());
             std::ifstream in(options.dumpFile);
             const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
             const std::string outcome = dump.is_object() ? dump["bot"]["outcome"] : "no dump";

@@ -3,63 +3,17 @@
 // the next start of the game would read it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/storage/SettingsStore.h"
+#include "BotRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bot_test::Bot;
+using bot_test::BotResult;
+using bot_test::BotRun;
 using nlohmann::json;
-
-struct BotResult {
-    int exitCode = -1;
-    json dump;
-    std::string savedWorld;
-};
-
-class BotRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("mq-bot-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder_);
-    }
-
-    // One run of the game with the bot from level `id`; the game time limit is generous, the
-    // bot ends the run as soon as it is done.
-    BotResult Play(const std::string& id, const std::string& frameTime = "1/60",
-                   const std::string& extra = "") {
-        fs::path dump = folder_ / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string(MQ_GAME_BINARY) + " --headless --bot --level " + id +
-                              " --frame-time " + frameTime + " --seconds 400 --settings " +
-                              (folder_ / "save").string() + " --dump " + dump.string() + " " +
-                              extra + " > " + (folder_ / "log.txt").string() + " 2>&1";
-        BotResult run;
-        run.exitCode = std::system(command.c_str());
-        std::ifstream in(dump);
-        if (in) run.dump = json::parse(in, nullptr, false);
-        auto store = engine::SettingsStore::Open(folder_ / "save" / "settings.db");
-        if (store) run.savedWorld = store->GetString("World", "");
-        return run;
-    }
-
-    fs::path folder_;
-};
-
-std::string Bot(const BotResult& run) {
-    return run.dump.is_object() && run.dump.contains("bot") ? run.dump["bot"].dump() : "no dump";
-}
 
 // A death the bot cannot see happen (the level's time runs out while it stands at a wall too
 // high to jump) still ends its run as died, once the continue panel is open.
