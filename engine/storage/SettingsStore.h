@@ -43,9 +43,10 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-    // Each returns true once the value is saved. On a failed write (disk full, read-only file)
-    // it logs an error and returns false; the new value is still what this store reads back for
-    // the rest of the run, and it is saved with the next write that succeeds.
+    // Each returns true once the value is saved. On a failed write (a full disk) it logs an
+    // error and returns false; the new value is still what this store reads back for the rest of
+    // the run, and it is saved with the next write that succeeds. A read-only store returns false
+    // without a line: its opening said once that nothing will be saved.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
