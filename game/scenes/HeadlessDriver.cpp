@@ -259,7 +259,6 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     });
     AddDumpSection("errors", [&](nlohmann::json& out) { out = errors.Json(); });
 
-    int code = 0;
     engine::Application app(config);
     engine::AddStandardModules(app);
     app.Initialise();
@@ -316,6 +315,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         if (autoplay->Done()) app.Quit();
     };
 
+    int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
     const int failedLoads = MapLoader::FailedLoads();
     app.afterFrame = [&](long frame) {
