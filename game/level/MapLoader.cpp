@@ -179,20 +179,23 @@ void MapLoader::GenerateCollider(const MapData::ObjectLayer& layer) {
 
 namespace {
 
-// Map pixels, written as a number or as a string holding one; 0 when missing. False for a value
-// that is no pixel count (not finite, or beyond what the pipe reads again as a whole number).
+// A pipe's place or size in world units from map pixels written as a number or as a string
+// holding one; 0 when missing. False for a value that is no pixel count (not finite, or beyond
+// what the pipe reads again as a whole number).
 bool PipePixels(simdjson::dom::object object, const char* key, float& out) {
     double value = 0;
     std::string_view text;
-    if (object.at_key(key).get_double().get(value) == simdjson::SUCCESS) {
-    } else if (object.at_key(key).get_string().get(text) == simdjson::SUCCESS) {
-        const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
-        if (error == std::errc::result_out_of_range) return false;
-        if (error != std::errc()) value = 0;
+    if (object.at_key(key).get_double().get(value) != simdjson::SUCCESS) {
+        value = 0;
+        if (object.at_key(key).get_string().get(text) == simdjson::SUCCESS) {
+            const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (read.ec == std::errc::result_out_of_range) return false;
+            if (read.ec != std::errc()) value = 0;
+        }
     }
     constexpr double kLimit = std::numeric_limits<int>::max();
     if (!std::isfinite(value) || value > kLimit || value < -kLimit) return false;
-    out = static_cast<float>(value);
+    out = static_cast<float>(value) / 100;  // map pixels to world units
     return true;
 }
 
@@ -211,7 +214,6 @@ void MapLoader::CreatePipe(simdjson::dom::array objects) {
                                " has a position or size out of range; it is left out");
             continue;
         }
-        x /= 100, y /= 100, w /= 100, h /= 100;
         engine::GameObject* pipe =
             SimplePool::Spawn(pipeTemplate, Vec3{}, engine::Quat::Identity(), true);
         auto* controller = pipe ? pipe->GetComponent<PipeController>() : nullptr;
