@@ -34,6 +34,15 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
         return nullptr;
     }
     display->ownsVideo_ = true;
+    // A full-screen window starts at the desktop's size: a window manager that keeps the window
+    // at its requested size (or none at all) then still shows a window of the size SDL reports
+    // and the layout uses, instead of a corner of a larger layout.
+    SDL_DisplayMode desktop;
+    if (config.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+        desktop.h > 0) {
+        w = desktop.w;
+        h = desktop.h;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     display->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, w, h, flags);

@@ -30,6 +30,8 @@ public:
     // The file was opened for reading only (it, or its folder, cannot be written): its values
     // are there, and writes can only last for this run.
     bool ReadOnly() const { return readOnly_; }
+    // Where a damaged file found at opening was moved to; empty when there was none.
+    const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
 private:
     SettingsDatabase(sqlite3* db, bool persistent, bool readOnly = false)
@@ -38,6 +40,7 @@ private:
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
     bool readOnly_ = false;
+    std::filesystem::path damagedCopy_;
 };
 
 // Moves `file` and its companion files (-wal, -shm, -journal) to "<name>.damaged-<UTC time>",

@@ -65,6 +65,9 @@ public:
     // The file's values were loaded but it cannot be written; the open said so once, and writes
     // last for this run without a line each.
     bool IsReadOnly() const { return database_.ReadOnly(); }
+    // Where the damaged file found at opening was kept (this store started afresh); empty when
+    // the file was sound. The game tells the player once.
+    const std::filesystem::path& DamagedCopy() const { return database_.DamagedCopy(); }
 
 private:
     struct StatementDeleter {

@@ -21,6 +21,7 @@
 #include "game/level/LevelSceneParts.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
+#include "game/menus/DamagedSettingsNotice.h"
 #include "game/physics/BaseObjectController.h"
 #include "game/player/CharacterController.h"
 #include "game/scenes/HeadlessDriver.h"
@@ -184,6 +185,7 @@ void BuildMainGameScene(World& world) {
 
     // The level is shown paused with the player hidden until the start panel lets play begin.
     playerObject->SetActive(false);
+    DamagedSettingsNotice::ShowOnce();
 }
 
 void RegisterGameScenes(World& world) {

@@ -17,6 +17,7 @@
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
+#include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
 #include "game/services/MaxAdController.h"
@@ -238,6 +239,10 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+    if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
+        ReportStartupFailure(problem, !o.headless);
+        return kExitAssetsUnusable;
+    }
     if (o.bot && !makeAutoplayer) {
         engine::Log::Error("--bot: this build of the game has no autoplay bot");
         return 2;
@@ -279,13 +284,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     GameLayers::Define();
     RegisterGameScenes(app.world());
 
-    // What a script or CI asks for and cannot have ends the run with an error at once.
-    std::error_code ec;
-    if (!std::filesystem::is_directory(engine::Platform::AssetFolder() / "maps", ec)) {
-        engine::Log::Error("No game assets in " + engine::Platform::AssetFolder().string());
-        engine::Log::RemoveListener(listener);
-        return 1;
-    }
+    // A level a script or CI asks for and cannot have ends the run with an error at once.
     std::string level = o.level;
     std::string extra = o.mapFile.empty() ? "" : AddExtraMap(o.mapFile);
     if (level.empty()) level = extra;
@@ -318,9 +317,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
     const int failedLoads = MapLoader::FailedLoads();
+    std::vector<bool> taken(o.screenshots.size(), false);
     app.afterFrame = [&](long frame) {
-        for (auto& [at, path] : o.screenshots)
-            if (at == frame && (!display || !display->SaveScreenshot(path))) code = 1;
+        for (size_t i = 0; i < o.screenshots.size(); ++i) {
+            auto& [at, path] = o.screenshots[i];
+            if (at != frame) continue;
+            taken[i] = true;
+            if (!display || !display->SaveScreenshot(path)) code = 1;
+        }
         // A headless run is a script's or a test's: a level that cannot be built fails it.
         if (o.headless && MapLoader::FailedLoads() > failedLoads) {
             code = 1;
@@ -337,6 +341,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         app.world().scenes().LoadSceneImmediate("MainGame");
     }
     app.Run();
+    for (size_t i = 0; i < o.screenshots.size(); ++i) {
+        if (taken[i]) continue;
+        auto& [at, path] = o.screenshots[i];
+        engine::Log::Error("--screenshot " + std::to_string(at) + ":" + path +
+                           ": the run ended after " + std::to_string(app.frame()) +
+                           " frames, before that frame");
+        code = 1;
+    }
 
     if (!o.dumpFile.empty()) {
         std::ofstream out(o.dumpFile);

@@ -21,6 +21,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
 #include "game/menus/ConfirmPopup.h"
+#include "game/menus/DamagedSettingsNotice.h"
 #include "game/services/LoadingSceneManager.h"
 
 namespace game {
@@ -112,6 +113,7 @@ void BuildMainMenuScene(World& world) {
 
     SoundController* sound = SoundController::Instance();
     sound->PlayMusic(sound->musicMenu);
+    DamagedSettingsNotice::ShowOnce();
     TellIfNotSaving();
 }
 
