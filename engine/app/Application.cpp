@@ -85,8 +85,13 @@ void Application::PumpEvents() {
                 SetPaused(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                // On a desktop, leaving the window is what going to the background is on a phone.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    SetPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    SetPaused(false);
                 break;
             default:
                 break;

@@ -20,7 +20,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 constexpr std::pair<std::string_view, Key> kAliases[] = {
     {"Enter", Key::Enter},       {"Esc", Key::Escape},     {"LeftShift", Key::LeftShift},
     {"LeftCtrl", Key::LeftCtrl}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
-    {"ArrowUp", Key::Up},        {"ArrowDown", Key::Down},
+    {"ArrowUp", Key::Up},        {"ArrowDown", Key::Down}, {"Back", Key::Back},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ enum class Key : int {
     F1 = SDL_SCANCODE_F1,
     F11 = SDL_SCANCODE_F11,
     F12 = SDL_SCANCODE_F12,
+    Back = SDL_SCANCODE_AC_BACK,  // the phone's back key
 };
 
 inline constexpr int kKeyCount = SDL_NUM_SCANCODES;

@@ -39,9 +39,13 @@ public:
     static inline bool hasDailyReward = false;  // a daily reward may be claimed now
     static inline int indexDailyGift = 0;       // the daily reward to show or claim
 
-    // Starts the application once per process: the frame rate, then the saved progress.
-    // Defined with the start-up code (game/services), which every caller links.
+    // Starts the application once per process: the service check (which starts remote
+    // configuration when it succeeds), the frame rate, the notifications, the saved progress,
+    // the ads and the app-open ads. Defined with the start-up code (game/services), which
+    // every caller links.
     static void Init();
+    // Marks the services started and starts the remote-configuration fetch.
+    static void InitializeServices();
     // The rewarded-video contract and the rating thresholds; defined with the ad controller
     // (game/services), which every caller links.
     // Shows a rewarded video for the offer `reason`; exactly one callback runs for a video that

@@ -14,6 +14,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/menus/BasePopup.h"
 #include "game/player/CharacterController.h"
 #include "game/services/MaxAdController.h"
 
@@ -82,9 +83,15 @@ void GUIManager::UpdateFireButton() {
 }
 
 void GUIManager::ReadPauseKey() {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) &&
-        !engine::Input::GetKeyDown(engine::Key::P))
+    const bool back = engine::Input::GetKeyDown(engine::Key::Escape) ||
+                      engine::Input::GetKeyDown(engine::Key::Back);
+    if (!back && !engine::Input::GetKeyDown(engine::Key::P)) return;
+    // Back closes a popup over the level first, as its close button would.
+    if (BasePopup* popup = BasePopup::CurrentPopup();
+        back && popup && popup->gameObject().activeInHierarchy()) {
+        popup->OnClickClose();
         return;
+    }
     if (Shown(panelPause)) {
         panelPause->OnClickResume();
         return;
@@ -95,12 +102,26 @@ void GUIManager::ReadPauseKey() {
     OnClickPause();
 }
 
+void GUIManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    GamePlayController* play = GamePlayController::Instance();
+    if (!play || play->isEndGame) return;
+    GameData::SaveCoin();
+    if (Shown(panelPause) || Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
+    Pause(false);
+}
+
 void GUIManager::OnClickPause() {
+    Pause(true);
+}
+
+void GUIManager::Pause(bool offerAd) {
     GamePlayController* play = GamePlayController::Instance();
     if (play && play->isEndGame) return;
     engine::Time::timeScale = 0;
     if (play) play->isPause = true;
     if (panelPause) panelPause->gameObject().SetActive(true);
+    if (!offerAd) return;
     MaxAdController* ads = MaxAdController::Instance();
     if (ads->CheckInterstitialReady())
         ads->ShowInterstitial([] { MaxAdController::Instance()->ShowBanner(); });

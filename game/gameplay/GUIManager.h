@@ -53,6 +53,9 @@ public:
     void SetIconBullet();
     // Freezes the world and opens the pause panel; ignored once the time has run out.
     void OnClickPause();
+    // The pause itself (world frozen, pause panel); `offerAd` adds the pause button's
+    // interstitial or banner.
+    void Pause(bool offerAd);
     // Time has run out: freeze, show the notice for a second of real time, then offer to
     // continue or take a life.
     void TimeOut();
@@ -68,6 +71,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // Going to the background pauses a level in play as the pause button does (without its
+    // interstitial: no one is there to see it), and keeps the coins picked up so far.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void UpdateFireButton();

@@ -20,6 +20,7 @@
 #include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/RunServices.h"
 #include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
 #include "platform/ads/ScriptedAdSdk.h"
@@ -28,11 +29,6 @@
 namespace game {
 
 namespace {
-
-std::vector<std::pair<std::string, DumpSection>>& Sections() {
-    static std::vector<std::pair<std::string, DumpSection>> sections;
-    return sections;
-}
 
 // The newest error lines of the run, for the dump: a session of hours must not keep every line.
 class ErrorLines {
@@ -99,7 +95,9 @@ const char* Usage() {
            "                         runs never show house ads; without this every ad fills\n"
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
-           "                         key is reached or the player dies (see tools/bot)\n";
+           "                         key is reached or the player dies (see tools/bot)\n"
+           "  --cheats               the main menu shows the testers' cheat button\n"
+           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -169,6 +167,11 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--cheats") {
+                o.cheats = true;
+            } else if (a == "--remote-config") {
+                if (!value(v)) return false;
+                o.remoteConfigFile = v;
             } else if (a == "--help" || a == "-h") {
                 error = "";
                 return false;
@@ -185,19 +188,6 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     return true;
 }
 
-void AddDumpSection(std::string name, DumpSection section) {
-    for (auto& entry : Sections())
-        if (entry.first == name) {
-            entry.second = std::move(section);
-            return;
-        }
-    Sections().emplace_back(std::move(name), std::move(section));
-}
-
-void RemoveDumpSection(const std::string& name) {
-    std::erase_if(Sections(), [&](const auto& entry) { return entry.first == name; });
-}
-
 nlohmann::json DumpState(engine::Application& app) {
     nlohmann::json out;
     out["scene"] = app.world().activeScene().name();
@@ -205,11 +195,7 @@ nlohmann::json DumpState(engine::Application& app) {
     out["time"] = engine::Time::time;
     out["realtime"] = engine::Time::realtimeSinceStartup;
     out["timeScale"] = engine::Time::timeScale;
-    for (auto& [name, section] : Sections()) {
-        nlohmann::json part;
-        section(part);
-        out[name] = std::move(part);
-    }
+    WriteDumpSections(out);
     if (auto* audio = app.world().FindSystem<engine::AudioSystem>())
         out["audio"] = audio->RecordingLines();
     return out;
@@ -278,6 +264,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         }
         platform::ads::AdSdk::Install(std::move(scripted));
     }
+    ConfigureServices(o);
     AddDumpSection("ads", [](nlohmann::json& out) { out = MaxAdController::DumpAds(); });
     AddDumpSection("analytics",
                    [](nlohmann::json& out) { out = platform::analytics::DumpAnalytics(); });

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/StateDump.h"
+
 namespace engine {
 class Application;
 class World;
@@ -35,6 +37,8 @@ struct RunOptions {
     std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
+    bool cheats = false;                     // the menu's cheat button (testers)
+    std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
 };
 
 // Plays the level in a person's place for --bot, with the player's own controls. The executable
@@ -60,10 +64,8 @@ const char* Usage();
 // an error. Returns the process exit code.
 int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer = {});
 
-// The state dump: every section below, by name. Later features add their own sections.
-using DumpSection = std::function<void(nlohmann::json& out)>;
-void AddDumpSection(std::string name, DumpSection section);
-void RemoveDumpSection(const std::string& name);
+// The state dump: the run's scene, frame and clocks, then every section of the registry
+// (game/core/StateDump.h), by name.
 nlohmann::json DumpState(engine::Application& app);
 
 }  // namespace game

@@ -6,8 +6,12 @@ class World;
 
 namespace game {
 
-// The main menu as far as the game has one yet: the title over the overworld, the coins and
-// lives owned, and Play, which opens the saved level through the loading screen.
-void BuildMainMenuScene(engine::World& world);
+class MainMenuController;
+
+// The main menu over the overworld backdrop: the title, the coins and lives owned, Play (the
+// saved level through the loading screen), sound and rating in the top corner, the shop and
+// daily rewards on the left, free coins (and in a testers' build the cheats) on the right, and
+// the panels those open. Everything stays above the banner strip at the bottom.
+MainMenuController* BuildMainMenuScene(engine::World& world);
 
 }  // namespace game

@@ -35,9 +35,19 @@ const std::string& BuildSettings::StoreLink() {
     return storeLink_;
 }
 
+bool BuildSettings::Cheats() {
+    if (!loaded_) Load(engine::Platform::Asset("config/build.json"));
+    return cheats_ || cheatsOverride_;
+}
+
+void BuildSettings::SetCheats(bool on) {
+    cheatsOverride_ = on;
+}
+
 void BuildSettings::Load(const std::filesystem::path& path) {
     loaded_ = true;
     storeLink_ = kDefaultStoreLink;
+    cheats_ = false;
     std::ifstream in(path);
     if (!in) {
         engine::Log::Warning("Build settings: cannot read " + path.string() + "; using defaults");
@@ -46,6 +56,8 @@ void BuildSettings::Load(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    auto cheats = doc.is_object() ? doc.find("cheats") : doc.end();
+    cheats_ = doc.is_object() && cheats != doc.end() && cheats->is_boolean() && cheats->get<bool>();
     auto link = doc.is_object() ? doc.find("storeLink") : doc.end();
     if (doc.is_object() && link != doc.end() && link->is_string() &&
         IsPlainLink(link->get<std::string>())) {

@@ -13,6 +13,11 @@ public:
     // Scheme, host and path of the store's app-details page, without the query.
     static const std::string& StoreLink();
 
+    // The main menu shows its cheat button: "cheats" in the build settings (false when absent),
+    // or SetCheats(true) from the command line.
+    static bool Cheats();
+    static void SetCheats(bool on);
+
     // Reads `path`; a missing or unreadable file, or a missing or malformed entry, keeps the
     // default and logs one line. Used by StoreLink on first use and by tests.
     static void Load(const std::filesystem::path& path);
@@ -20,6 +25,8 @@ public:
 private:
     static inline bool loaded_ = false;
     static inline std::string storeLink_ = kDefaultStoreLink;
+    static inline bool cheats_ = false;
+    static inline bool cheatsOverride_ = false;
 };
 
 }  // namespace game

@@ -7,10 +7,12 @@
 #include "GameplayTestScene.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameData.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/player/InputController.h"
@@ -57,6 +59,25 @@ TEST_F(GUIManagerTest, PauseFreezesTheWorldUntilResumeAndTheKeysDoTheSame) {
         EXPECT_FALSE(Shown(&ui.panelPause->gameObject())) << "closed by " << static_cast<int>(key);
         EXPECT_EQ(Time::timeScale, 1);
     }
+}
+
+TEST_F(GUIManagerTest, GoingToTheBackgroundPausesALevelInPlayAndComingBackLeavesItPaused) {
+    Build();
+    world.ApplicationPause(true);
+    EXPECT_FALSE(Shown(&ui.panelPause->gameObject())) << "the start panel is already a stop";
+    Play();
+    GameData::coin = 17;
+    world.ApplicationPause(true);
+    EXPECT_TRUE(Shown(&ui.panelPause->gameObject()));
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_TRUE(play->isPause);
+    EXPECT_EQ(engine::Settings::GetInt("Coin", 0), 17) << "nothing lost if the phone kills us";
+    world.ApplicationPause(false);
+    Run(0.5);
+    EXPECT_TRUE(Shown(&ui.panelPause->gameObject())) << "the player resumes by hand";
+    Press(Key::Back);
+    EXPECT_FALSE(Shown(&ui.panelPause->gameObject())) << "the phone's back key resumes";
+    EXPECT_EQ(Time::timeScale, 1);
 }
 
 // Taps at screen pixels of the 1280 × 720 reference layout, through the real pointer routing.
