@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -117,6 +118,7 @@ std::string MapLoader::PlayableMapName() {
 
 void MapLoader::LoadMap(const std::string& name) {
     if (!mapAssetManager) mapAssetManager = &MapAssetManager::Shared();
+    engine::Timings::Mark("map open -> first level present");
     textMap = mapAssetManager->LoadMap(name);
     if (!textMap) {
         engine::Log::Error("Map " + name + " is not among the game's maps; back to the menu");

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
@@ -97,7 +98,9 @@ const char* Usage() {
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
            "                         key is reached or the player dies (see tools/bot)\n"
            "  --cheats               the main menu shows the testers' cheat button\n"
-           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n";
+           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
+           "  --timings              print process start -> first present and map open ->\n"
+           "                         first level present, in milliseconds\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -167,6 +170,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--timings") {
+                o.timings = true;
             } else if (a == "--cheats") {
                 o.cheats = true;
             } else if (a == "--remote-config") {
@@ -225,6 +230,7 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+    if (o.timings) engine::Timings::Enable();
     if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
         ReportStartupFailure(problem, !o.headless);
         return kExitAssetsUnusable;
