@@ -16,10 +16,12 @@ namespace game {
 // empty or left out, so the rest of the level still builds.
 class MapReader {
 public:
-    // Larger maps are refused rather than built (a world-1 map is about 200 × 21 cells); at
-    // most a million cells, so a damaged size cannot ask for hundreds of megabytes.
-    static constexpr int kMaxWidth = 5000;
-    static constexpr int kMaxHeight = 200;
+    // Larger maps are refused rather than built. A level is about 200 × 21 cells; five times as
+    // long and three screens high is room enough, and keeps what a damaged or hostile map can
+    // ask for to a few hundred megabytes and a few seconds (about 10 µs and 2.5 KB an object).
+    // The level tool checks the same limits (tools/level/levelkit/rules.py).
+    static constexpr int kMaxWidth = 1000;
+    static constexpr int kMaxHeight = 64;
 
     MapReader();
     ~MapReader();
