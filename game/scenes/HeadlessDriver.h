@@ -48,6 +48,8 @@ struct RunOptions {
     std::function<void(long frame)> beforeFrame;
     bool cheats = false;                     // the menu's cheat button (testers)
     std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
+    // Rebuilds the level when its map file changes on disk (MapWatcher).
+    bool watch = false;
     // Prints the start-up and level-load figures the game measures on itself.
     bool timings = false;
 };
