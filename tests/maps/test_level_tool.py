@@ -471,5 +471,39 @@ class WorldFiveTest(unittest.TestCase):
         self.assertTrue(any(p.is_entry and p.target == "level5_1" for p in hollow.pipes))
 
 
+class WorldSixTest(unittest.TestCase):
+    """The harbour: world 2's fish and lifts with world 4's cannons and fire chains among them,
+    more walkers on the landings, a castle at the end and a hidden hold that warps ahead."""
+
+    NUMBERED = ["level6_1", "level6_2", "level6_3", "level6_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for name in cls.NUMBERED + ["level6bonus"]:
+            _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
+
+    def test_fish_everywhere_and_fire_in_the_mine_and_the_castle(self):
+        for name in self.NUMBERED:
+            self.assertTrue(self.maps[name].cells_with("Monster", ID["fish"]), name)
+        for name in ("level6_2", "level6_4"):
+            self.assertTrue(self.maps[name].cells_with("Item", ID["fire_chain"]), name)
+            self.assertTrue(self.maps[name].cells_with("Item", ID["cannon"]), name)
+
+    def test_the_castle_ends_at_the_key_and_the_others_at_the_pole(self):
+        for name in self.NUMBERED[:3]:
+            self.assertEqual(len(self.maps[name].cells_with("Item", ID["finish_point"])), 1, name)
+        castle = self.maps["level6_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+
+    def test_the_hold_under_6_1_warps_past_6_2(self):
+        gate, hold, piers = self.maps["level6_1"], self.maps["level6bonus"], self.maps["level6_3"]
+        self.assertTrue(any(p.is_entry and p.target == "level6bonus" for p in gate.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level6_1" for p in hold.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level6_3" for p in hold.pipes))
+        self.assertTrue(any(not p.is_entry and p.target == "level6bonus" for p in piers.pipes))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -96,5 +96,23 @@ TEST_F(WorldFivePanelsRun, FromAFreshSaveAt5_1ThroughEveryPanelToTheSixthWorld) 
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
+// World 6 the same way from a fresh save at 6_1 to the saved "7_1".
+class WorldSixPanelsRun : public WorldOneBotRun {};
+
+TEST_F(WorldSixPanelsRun, FromAFreshSaveAt6_1ThroughEveryPanelToTheSeventhWorld) {
+    Open("6_1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "7_1"; }, 60 * 60 * 30)) << Seen(seen);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"6_2 wheel", "6_2 complete", "6_3 wheel", "6_3 complete",
+                                        "6_4 wheel", "6_4 complete", "6_4 rate",
+                                        "6_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
+        << Seen(seen);
+    EXPECT_GT(earned, 0);
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "7_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
 }  // namespace
 }  // namespace game
