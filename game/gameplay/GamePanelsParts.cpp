@@ -232,6 +232,7 @@ FrameBoostItem* BuildBoostFrame(Transform& body, PanelBoostItem* panel, const Bo
     engine::Image* check = kit::Picture(t, "Check", "icon_check", kCentre, {0, -84}, {90, 90});
     check->raycastTarget = false;
     item->objectCheck = &check->gameObject();
+    check->gameObject().SetActive(false);
     item->buttonUse =
         WideButton(t, "ButtonUse" + std::string(c.name), "green", "USE", {0, -84}, {200, 80});
     item->buttonCoin = WideButton(t, "ButtonCoin" + std::string(c.name), "orange",

@@ -29,12 +29,18 @@ CharacterController* Player() {
 
 std::string FrameBoostItem::ItemName(Item item) {
     switch (item) {
-    case Item::MUSHROOM: return "MUSHROOM";
-    case Item::BULLET: return "BULLET";
-    case Item::SHIELD: return "SHIELD";
-    case Item::COIN: return "COIN";
-    case Item::LIVE: return "LIVE";
-    case Item::NONE: break;
+        case Item::MUSHROOM:
+            return "MUSHROOM";
+        case Item::BULLET:
+            return "BULLET";
+        case Item::SHIELD:
+            return "SHIELD";
+        case Item::COIN:
+            return "COIN";
+        case Item::LIVE:
+            return "LIVE";
+        case Item::NONE:
+            break;
     }
     return "NONE";
 }
@@ -78,21 +84,22 @@ void FrameBoostItem::SetActiveItem() {
 void FrameBoostItem::UseItem() {
     SetActiveItem();
     switch (type) {
-    case Item::MUSHROOM:
-        GameData::playerState = PlayerState::BIG;
-        if (imageProgress) imageProgress->fillAmount = 0.5f;
-        break;
-    case Item::BULLET:
-        GameData::playerState = PlayerState::SPECIAL;
-        if (imageProgress) imageProgress->fillAmount = 1;
-        // The bullet power includes being big.
-        if (panelBoostItem && panelBoostItem->frameBoostItem[PanelBoostItem::kMushroom])
-            panelBoostItem->frameBoostItem[PanelBoostItem::kMushroom]->SetActiveItem();
-        break;
-    case Item::SHIELD:
-        if (CharacterController* player = Player()) player->ActiveItemShield();
-        break;
-    default: break;
+        case Item::MUSHROOM:
+            GameData::playerState = PlayerState::BIG;
+            if (imageProgress) imageProgress->fillAmount = 0.5f;
+            break;
+        case Item::BULLET:
+            GameData::playerState = PlayerState::SPECIAL;
+            if (imageProgress) imageProgress->fillAmount = 1;
+            // The bullet power includes being big.
+            if (panelBoostItem && panelBoostItem->frameBoostItem[PanelBoostItem::kMushroom])
+                panelBoostItem->frameBoostItem[PanelBoostItem::kMushroom]->SetActiveItem();
+            break;
+        case Item::SHIELD:
+            if (CharacterController* player = Player()) player->ActiveItemShield();
+            break;
+        default:
+            break;
     }
 }
 
@@ -134,25 +141,25 @@ void PanelBoostItem::OnEnable() {
     FrameBoostItem* mushroom = frameBoostItem[kMushroom];
     FrameBoostItem* bullet = frameBoostItem[kBullet];
     switch (GameData::playerState) {
-    case PlayerState::NORMAL:
-        if (mushroom) mushroom->ShowItem();
-        if (bullet) bullet->ShowItem();
-        break;
-    case PlayerState::BIG:
-        if (mushroom) mushroom->SetActiveItem();
-        if (bullet) bullet->ShowItem();
-        break;
-    case PlayerState::SPECIAL:
-        if (mushroom) mushroom->SetActiveItem();
-        if (bullet) bullet->SetActiveItem();
-        break;
+        case PlayerState::NORMAL:
+            if (mushroom) mushroom->ShowItem();
+            if (bullet) bullet->ShowItem();
+            break;
+        case PlayerState::BIG:
+            if (mushroom) mushroom->SetActiveItem();
+            if (bullet) bullet->ShowItem();
+            break;
+        case PlayerState::SPECIAL:
+            if (mushroom) mushroom->SetActiveItem();
+            if (bullet) bullet->SetActiveItem();
+            break;
     }
     if (frameBoostItem[kShield]) frameBoostItem[kShield]->ShowItem();
     // The power bar starts from what the player already has.
     if (mushroom && mushroom->imageProgress)
         mushroom->imageProgress->fillAmount = GameData::playerState == PlayerState::SPECIAL ? 1
-                                              : GameData::playerState == PlayerState::BIG ? 0.5f
-                                                                                          : 0;
+                                              : GameData::playerState == PlayerState::BIG   ? 0.5f
+                                                                                            : 0;
 }
 
 void PanelBoostItem::OnClickStart() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "game/core/GameData.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SoundController.h"
-#include "engine/storage/Settings.h"
 #include "game/gameplay/UiKit.h"
 #include "game/services/FBAnalytics.h"
 
@@ -24,7 +24,7 @@ using Kind = PanelDailyLoginController::Reward::Kind;
 // The first week gives the shop's bullet types 3 and 4 and skins 3 and 4; the later weeks give
 // stock for the boost panel instead.
 constexpr PanelDailyLoginController::Reward kFirstWeek[] = {
-    {Kind::Coin, 100}, {Kind::Weapon, 3}, {Kind::Skin, 3}, {Kind::Coin, 400},
+    {Kind::Coin, 100}, {Kind::Weapon, 3}, {Kind::Skin, 3},  {Kind::Coin, 400},
     {Kind::Weapon, 4}, {Kind::Skin, 4},   {Kind::Coin, 700}};
 constexpr PanelDailyLoginController::Reward kLaterWeeks[] = {
     {Kind::Coin, 100},   {Kind::Mushroom, 1}, {Kind::Bullet, 1}, {Kind::Coin, 400},
@@ -97,18 +97,22 @@ PanelDailyLoginController::Reward PanelDailyLoginController::RewardFor(int index
 
 void PanelDailyLoginController::Grant(const Reward& reward) {
     switch (reward.kind) {
-    case Kind::Coin:
-        GameData::coin += reward.amount;
-        GameData::SaveCoin();
-        break;
-    case Kind::Weapon: DataManager::OwnWeapon(reward.amount); break;
-    case Kind::Skin: DataManager::OwnSkin(reward.amount); break;
-    case Kind::Mushroom:
-        DataManager::SetNumberMushroom(DataManager::NumberMushroom() + reward.amount);
-        break;
-    case Kind::Bullet:
-        DataManager::SetNumberBullet(DataManager::NumberBullet() + reward.amount);
-        break;
+        case Kind::Coin:
+            GameData::coin += reward.amount;
+            GameData::SaveCoin();
+            break;
+        case Kind::Weapon:
+            DataManager::OwnWeapon(reward.amount);
+            break;
+        case Kind::Skin:
+            DataManager::OwnSkin(reward.amount);
+            break;
+        case Kind::Mushroom:
+            DataManager::SetNumberMushroom(DataManager::NumberMushroom() + reward.amount);
+            break;
+        case Kind::Bullet:
+            DataManager::SetNumberBullet(DataManager::NumberBullet() + reward.amount);
+            break;
     }
 }
 

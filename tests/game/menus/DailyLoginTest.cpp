@@ -23,7 +23,8 @@ using platform::LocalDateTime;
 
 struct DailyLoginTest : ::testing::Test {
     DailyLoginTest() {
-        auto fake = std::make_unique<platform::FakeTrustedClock>(LocalDateTime{2026, 3, 2, 9, 0, 0});
+        auto fake =
+            std::make_unique<platform::FakeTrustedClock>(LocalDateTime{2026, 3, 2, 9, 0, 0});
         clock = fake.get();
         platform::TrustedClock::Install(std::move(fake));
         GameData::coin = 0;
@@ -36,8 +37,8 @@ struct DailyLoginTest : ::testing::Test {
             engine::GameObject* cell = world.CreateGameObject("Cell", &root->transform());
             auto* gift = cell->AddComponent<PanelDailyGift>();
             gift->buttonDailyGift = cell->AddComponent<engine::Button>();
-            gift->textDay = world.CreateGameObject("TextDay", &cell->transform())
-                                ->AddComponent<engine::Text>();
+            gift->textDay =
+                world.CreateGameObject("TextDay", &cell->transform())->AddComponent<engine::Text>();
             gift->objectActive = world.CreateGameObject("Active", &cell->transform());
             gift->objectClaimed = world.CreateGameObject("Claimed", &cell->transform());
             gift->panelItem = world.CreateGameObject("Item", &cell->transform());

@@ -141,7 +141,7 @@ TEST_F(BoostItemTest, AfterAReviveByTypeAndHowFarThePlayerGot) {
         float percent;  // PercentBoostRevive; the revive puts the player back at the start
         bool offered;
     };
-    const Case cases[] = {{0, 0.9f, false}, {0, 0, false}, {1, 0.9f, true},
+    const Case cases[] = {{0, 0.9f, false}, {0, 0, false},   {1, 0.9f, true},
                           {1, 0, true},     {2, 0.9f, true}, {2, 0, false}};
     for (const Case& c : cases) {
         DataManager::SetTypeBoostAfterRevive(c.type);
