@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Timings.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -146,6 +147,7 @@ void Display::Resize(int width, int height) {
 void Display::RenderFrame(World& world) {
     DrawWorld(world);
     SDL_RenderPresent(renderer_);
+    Timings::Presented();
 }
 
 void Display::DrawWorld(World& world) {

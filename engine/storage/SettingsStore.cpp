@@ -88,6 +88,23 @@ SettingsStore::Statement SettingsStore::PrepareStatement(const char* sql) const 
     return Statement(statement);
 }
 
+bool SettingsStore::CopyTo(const std::filesystem::path& file) const {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    Statement vacuum = PrepareStatement("VACUUM INTO ?1");
+    bool done = false;
+    if (vacuum) {
+        std::string path = file.string();
+        done = sqlite3_bind_text(vacuum.get(), 1, path.c_str(), static_cast<int>(path.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK &&
+               sqlite3_step(vacuum.get()) == SQLITE_DONE;
+    }
+    if (!done)
+        Log::Error("Settings store: cannot copy it to " + file.string() + ": " +
+                   (database_.Handle() ? sqlite3_errmsg(database_.Handle()) : "not open"));
+    return done;
+}
+
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     Value value;
     if (!Lookup(key, value)) return defaultValue;

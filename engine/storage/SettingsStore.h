@@ -45,6 +45,10 @@ public:
     // True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
 
+    // Writes a copy of the whole store as it is now to `file`, a new SQLite file (one already
+    // there is replaced). False, with an error line, when it cannot. A few ms for a game's save.
+    bool CopyTo(const std::filesystem::path& file) const;
+
     // The path the store was opened at (empty for OpenInMemory).
     const std::filesystem::path& File() const { return file_; }
     // False when writes last only for this run (in-memory or read-only store).

@@ -29,6 +29,12 @@ public:
     // lines. False when refused.
     bool Read(std::string_view mapName, const std::string& text, MapData& out);
 
+    // Quiet: nothing is logged, and the reason of a refusal is kept in refusal() instead (the
+    // map watcher reports a broken save in a line of its own).
+    void SetQuiet(bool quiet);
+    // Why the last Read refused its map; empty after one that succeeded.
+    const std::string& refusal() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,8 +1,10 @@
 #include "game/scenes/HeadlessDriver.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -12,15 +14,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
 #include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/MapWatcher.h"
+#include "game/scenes/ReplaySession.h"
 #include "game/scenes/RunServices.h"
 #include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
+#include "platform/ads/AdBuildSettings.h"
+#include "platform/ads/HouseAdSdk.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
 
@@ -69,8 +76,13 @@ const char* Usage() {
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
            "                         key is reached or the player dies (see tools/bot)\n"
+           "  --record FILE          write the run as a replay (its store copied beside it)\n"
+           "  --replay FILE          play a replay back, to the frame its recording ended\n"
            "  --cheats               the main menu shows the testers' cheat button\n"
-           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n";
+           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
+           "  --watch                rebuild the level when its map file changes on disk\n"
+           "  --timings              print process start -> first present and map open ->\n"
+           "                         first level present, in milliseconds\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -140,6 +152,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--watch") {
+                o.watch = true;
+            } else if (a == "--timings") {
+                o.timings = true;
+            } else if (a == "--record") {
+                if (!value(v)) return false;
+                o.recordFile = v;
+            } else if (a == "--replay") {
+                if (!value(v)) return false;
+                o.replayFile = v;
             } else if (a == "--cheats") {
                 o.cheats = true;
             } else if (a == "--remote-config") {
@@ -157,7 +179,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             return false;
         }
     }
-    if (o.headless && o.frames <= 0 && o.seconds <= 0) o.frames = 600;  // never run forever
+    // Never run forever; a replay ends where its recording did.
+    if (o.headless && o.frames <= 0 && o.seconds <= 0 && o.replayFile.empty()) o.frames = 600;
     return true;
 }
 
@@ -197,13 +220,20 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer) {
+    RunOptions o = options;
+    if (o.timings) engine::Timings::Enable();
     if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
         ReportStartupFailure(problem, !o.headless);
         return kExitAssetsUnusable;
     }
     if (o.bot && !makeAutoplayer) {
         engine::Log::Error("--bot: this build of the game has no autoplay bot");
+        return 2;
+    }
+    ReplaySession replay;
+    if (std::string problem; !replay.Prepare(o, problem)) {
+        std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
         return 2;
     }
     engine::Random::InitState(o.seed);
@@ -226,8 +256,12 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     engine::Application app(config);
     engine::AddStandardModules(app);
     app.Initialise();
-    // A headless run cannot close a full-screen card, so its ads are scripted.
-    if (o.headless || !o.adScript.empty()) {
+    if (o.houseAdSeed) {
+        platform::ads::HouseAdSettings house = platform::ads::AdBuildSettings::Get().house;
+        house.seed = *o.houseAdSeed;
+        platform::ads::AdSdk::Install(std::make_unique<platform::ads::HouseAdSdk>(house));
+    } else if (o.headless || !o.adScript.empty()) {
+        // A headless run cannot close a full-screen card, so its ads are scripted.
         std::string problem;
         auto scripted = platform::ads::ScriptedAdSdk::FromScript(o.adScript, problem);
         if (!scripted) {
@@ -261,7 +295,15 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     if (o.bot && (autoplay = makeAutoplayer())) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
+    std::optional<MapWatcher> watcher;
+    if (o.watch) {
+        watcher.emplace(o.mapFile);
+        AddDumpSection("watch", [&](nlohmann::json& out) { out = watcher->Report(); });
+    }
     app.beforeFrame = [&](long frame) {
+        replay.BeforeFrame(frame);
+        if (o.beforeFrame) o.beforeFrame(frame);
+        if (watcher) watcher->Poll(app.world());
         script.Apply(app.world(), frame);
         if (!autoplay) return;
         autoplay->Step(app.world());
@@ -278,8 +320,19 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
             taken[i] = true;
             if (!display || !display->SaveScreenshot(path)) code = 1;
         }
+        replay.AfterFrame(frame);
     };
 
+    if (std::string problem; !replay.Start(app, o, level, problem)) {
+        std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
+        engine::Log::RemoveListener(listener);
+        RemoveDumpSection("errors");
+        return 2;
+    }
+    if (replay.replaying())
+        app.frameTimeOf = [&](long frame) { return replay.FrameTime(frame); };
+    else if (o.frameTimeOf)
+        app.frameTimeOf = o.frameTimeOf;
     if (level.empty()) {
         app.world().scenes().LoadSceneImmediate("FirstLoadScene");
     } else {
@@ -310,6 +363,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     // These sections read this run's locals.
     RemoveDumpSection("errors");
     RemoveDumpSection("bot");
+    RemoveDumpSection("watch");
     return code;
 }
 
