@@ -21,10 +21,25 @@ void Context::GetLastTimeClaimed() {
         hasDailyReward = true;
         indexDailyGift = claims;
     } else {
+        if (days < 0) {
+            // A claim dated after today (the device clock was ahead when it was made) would keep
+            // the calendar shut until that date, years away perhaps. It counts as today's claim
+            // instead, so the next one opens tomorrow.
+            engine::Settings::SetString(SettingsKey::LastTimeClaimed, FormatDayMonthYear(now));
+        }
         // Already claimed today: today's entry is the one before the next. In 64 bits so a
         // damaged count at the bottom of the int range cannot wrap.
         indexDailyGift = static_cast<int>(std::max<int64_t>(int64_t{claims} - 1, 0));
     }
+}
+
+void Context::ClaimDailyReward() {
+    hasDailyReward = false;
+    ++indexDailyGift;
+    engine::Settings::SetInt(SettingsKey::IndexDailyGift, indexDailyGift);
+    const platform::LocalDateTime now = platform::TrustedClock::Current().Now();
+    lastTimeClaimReward = now;
+    engine::Settings::SetString(SettingsKey::LastTimeClaimed, FormatDayMonthYear(now));
 }
 
 }  // namespace game

@@ -58,6 +58,9 @@ public:
     // Works out from "LastTimeClaimed", "IndexDailyGift" and the trusted clock whether a daily
     // reward is open (a calendar day or more since the last claim) and which entry is today's.
     static void GetLastTimeClaimed();
+    // Records one claim: the count in "IndexDailyGift" moves on by one and today's date (on the
+    // trusted clock) goes into "LastTimeClaimed".
+    static void ClaimDailyReward();
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/menus/BasePopup.h"
@@ -54,7 +55,8 @@ bool GUIManager::IsLevelEndShown() const {
 
 bool GUIManager::IsPanelShown() const {
     return IsLevelEndShown() || Shown(panelPause) || Shown(panelStartWorld) ||
-           Shown(panelContinue) || Shown(panelGameOver) || Shown(panelTimeOut);
+           Shown(panelContinue) || Shown(panelGameOver) || Shown(panelTimeOut) ||
+           (panelBoostItem && panelBoostItem->gameObject().activeSelf());
 }
 
 bool GUIManager::AreControlsLive() const {
@@ -169,6 +171,18 @@ void GUIManager::ShowPanelGameOver() {
 
 void GUIManager::ShowPanelRate() {
     if (panelRate) panelRate->SetActive(true);
+}
+
+void GUIManager::ShowPanelDailyLogin() {
+    if (!panelDailyLogin && panelDailyLoginTemplate)
+        panelDailyLogin = panelDailyLoginTemplate(transform());
+    if (panelDailyLogin) panelDailyLogin->SetActive(true);
+}
+
+void GUIManager::ShowPanelBoost(bool isRevive) {
+    if (!panelBoostItem) return;
+    panelBoostItem->isBoostRevive = isRevive;
+    panelBoostItem->gameObject().SetActive(true);
 }
 
 }  // namespace game

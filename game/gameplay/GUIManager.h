@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,11 +12,13 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class Transform;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
 
+class PanelBoostItem;
 class PanelPause;
 class PanelStartWorld;
 
@@ -39,6 +42,11 @@ public:
     engine::GameObject* panelRate = nullptr;           // the rating offer
     engine::GameObject* panelTimeOut = nullptr;        // the notice that time has run out
     engine::GameObject* panelController = nullptr;     // the on-screen movement controls
+    PanelBoostItem* panelBoostItem = nullptr;          // the boost items, start and revive
+    // Builds the daily-login panel on the interface; the scene sets it, and the panel is made
+    // on its first showing only (most scenes never show it).
+    std::function<engine::GameObject*(engine::Transform& canvas)> panelDailyLoginTemplate;
+    engine::GameObject* panelDailyLogin = nullptr;
     engine::Button* buttonPipe = nullptr;
     engine::Button* buttonFire = nullptr;
     engine::CanvasGroup* canvasButtonFire = nullptr;
@@ -63,6 +71,9 @@ public:
     void ShowPanelContinue();
     void ShowPanelGameOver();
     void ShowPanelRate();
+    // Opens the boost items, for the level start or (isRevive) after a revive.
+    void ShowPanelBoost(bool isRevive);
+    void ShowPanelDailyLogin();
     // One of the panels that follow a won level is open (world end, bonus, level clear, rate).
     bool IsLevelEndShown() const;
     // The movement controls take fingers: shown, the world running and no panel over them.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlaySoundOnClick.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelCompleteWorld.h"
 #include "game/gameplay/PanelContinue.h"
 #include "game/gameplay/PanelEndWorld.h"
@@ -195,6 +196,76 @@ PanelRate* BuildRate(Transform& canvas) {
     return panel;
 }
 
+struct BoostChoice {
+    Item type;
+    const char* name;  // of the frame's buttons, e.g. ButtonUseMushroom
+    const char* title;
+    const char* icon;
+    int videos, coins;
+};
+
+// Videos and prices of the three boosts: the bullet power includes being big, so it costs most.
+constexpr BoostChoice kBoosts[] = {
+    {Item::MUSHROOM, "Mushroom", "MUSHROOM", "icon_mushroom", 1, 200},
+    {Item::BULLET, "Bullet", "FIRE POWER", "icon_bullet", 2, 400},
+    {Item::SHIELD, "Shield", "SHIELD", "icon_shield", 1, 150},
+};
+
+FrameBoostItem* BuildBoostFrame(Transform& body, PanelBoostItem* panel, const BoostChoice& c,
+                                float x) {
+    engine::Image* frame = kit::Picture(body, "Frame" + std::string(c.name), "frame_slot_active",
+                                        kCentre, {x, 36}, {270, 320});
+    Transform& t = frame->transform();
+    auto* item = frame->gameObject().AddComponent<FrameBoostItem>();
+    item->type = c.type;
+    item->imageFrame = frame;
+    item->spriteFrameActive = kit::Sprite("frame_slot_active");
+    item->spriteFrameNormal = kit::Sprite("frame_slot_used");
+    item->numberVideo = c.videos;
+    item->numberCoin = c.coins;
+    item->panelBoostItem = panel;
+    Title(t, "Name", c.title, 30, {0, 126}, {250, 44});
+    kit::Picture(t, "Icon", c.icon, kCentre, {0, 46}, {100, 100})->raycastTarget = false;
+    item->textNumberItem = kit::Label(t, "TextNumberItem", "", 26, kCentre, {0, -24}, {250, 36});
+    item->textNumberItem->font = kit::BoldFont();
+    if (c.type == Item::SHIELD) item->textNumberItem->gameObject().SetActive(false);
+    engine::Image* check = kit::Picture(t, "Check", "icon_check", kCentre, {0, -84}, {90, 90});
+    check->raycastTarget = false;
+    item->objectCheck = &check->gameObject();
+    check->gameObject().SetActive(false);
+    item->buttonUse =
+        WideButton(t, "ButtonUse" + std::string(c.name), "green", "USE", {0, -84}, {200, 80});
+    item->buttonCoin = WideButton(t, "ButtonCoin" + std::string(c.name), "orange",
+                                  std::to_string(c.coins), {-62, -84}, {128, 72}, "icon_coin");
+    item->buttonVideo = WideButton(t, "ButtonVideo" + std::string(c.name), "purple", "", {64, -84},
+                                   {124, 72}, "icon_video", &item->textVideo);
+    item->textNotEnoughCoin = kit::Label(t, "TextNotEnoughCoin", "Not enough coins!", 22, kCentre,
+                                         {0, -140}, {260, 30}, {0.85f, 0.18f, 0.2f, 1});
+    item->textNotEnoughCoin->font = kit::BoldFont();
+    item->textNotEnoughCoin->gameObject().SetActive(false);
+    return item;
+}
+
+PanelBoostItem* BuildBoostItems(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelBoostItem", "panel", {980, 540}, &body);
+    Ribbon(*body, "BOOSTS");
+    auto* panel = root->AddComponent<PanelBoostItem>();
+    float x = -310;
+    for (int i = 0; i < 3; ++i, x += 310)
+        panel->frameBoostItem[i] = BuildBoostFrame(*body, panel, kBoosts[i], x);
+    kit::Picture(*body, "ProgressBack", "bar_back", kCentre, {-150, -196}, {420, 36});
+    engine::Image* fill =
+        kit::Picture(*body, "Progress", "bar_fill_gold", kCentre, {-150, -196}, {420, 36});
+    fill->type = engine::Image::Type::Filled;
+    fill->fillAmount = 0;
+    panel->frameBoostItem[PanelBoostItem::kMushroom]->imageProgress = fill;
+    panel->frameBoostItem[PanelBoostItem::kBullet]->imageProgress = fill;
+    panel->buttonStart =
+        WideButton(*body, "ButtonStart", "green", "START", {290, -196}, {280, 96}, "icon_play");
+    return panel;
+}
+
 }  // namespace
 
 GamePanelsParts BuildGamePanels(Transform& canvas, GUIManager* gui) {
@@ -205,7 +276,9 @@ GamePanelsParts BuildGamePanels(Transform& canvas, GUIManager* gui) {
     parts.panelCompleteWorld = BuildCompleteWorld(canvas);
     parts.panelEndWorld = BuildEndWorld(canvas);
     parts.panelRate = BuildRate(canvas);
+    parts.panelBoostItem = BuildBoostItems(canvas);
     if (!gui) return parts;
+    gui->panelBoostItem = parts.panelBoostItem;
     gui->panelContinue = &parts.panelContinue->gameObject();
     gui->panelGameOver = &parts.panelGameOver->gameObject();
     gui->panelFreeCoin = &parts.panelFreeCoin->gameObject();

@@ -7,6 +7,7 @@ class Transform;
 namespace game {
 
 class GUIManager;
+class PanelBoostItem;
 class PanelCompleteWorld;
 class PanelContinue;
 class PanelEndWorld;
@@ -22,6 +23,7 @@ struct GamePanelsParts {
     PanelCompleteWorld* panelCompleteWorld = nullptr;
     PanelEndWorld* panelEndWorld = nullptr;
     PanelRate* panelRate = nullptr;
+    PanelBoostItem* panelBoostItem = nullptr;
 };
 
 // The continue, game-over, bonus-wheel, level-complete, world-end and rating panels on the

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
 #include "game/core/StateDump.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/PanelBoostItem.h"
 
 namespace game {
 
@@ -22,6 +24,21 @@ void AddGameplayDumpSections() {
                {"coin", text(play->textCoin)}, {"life", text(play->textLive)},
                {"timePlay", play->timePlay},   {"numberRevive", play->numberRevive},
                {"isEndGame", play->isEndGame}, {"isPause", play->isPause}};
+    });
+    AddDumpSection("boost", [](json& out) {
+        out = {{"numberMushroom", DataManager::NumberMushroom()},
+               {"numberBullet", DataManager::NumberBullet()}};
+        auto* gui = engine::World::Current().FindObjectOfType<GUIManager>(true);
+        if (!gui || !gui->panelBoostItem) return;
+        out["isBoostRevive"] = gui->panelBoostItem->isBoostRevive;
+        json frames = json::object();
+        for (FrameBoostItem* f : gui->panelBoostItem->frameBoostItem) {
+            if (!f) continue;
+            frames[FrameBoostItem::ItemName(f->type)] = {
+                {"inUse", f->objectCheck && f->objectCheck->activeSelf()},
+                {"numberWatchedVideo", f->numberWatchedVideo}};
+        }
+        out["frames"] = frames;
     });
     AddDumpSection("panels", [](json& out) {
         out = json::array();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Context.h"
@@ -93,9 +94,11 @@ void PanelContinue::OnRevive() {
 }
 
 void PanelContinue::OfferBoostAfterRevive() {
-    // The boost items have no panel yet; freezing the world for a panel that never opens would
-    // leave the player stuck, so play simply goes on.
-    engine::Log::Warning("Boost items after a revive: no boost panel yet, play goes on");
+    GUIManager* gui = GUIManager::Instance();
+    // Freezing the world for a panel that cannot open would leave the player stuck.
+    if (!gui || !gui->panelBoostItem) return;
+    engine::Time::timeScale = 0;
+    gui->ShowPanelBoost(true);
 }
 
 void PanelContinue::ClosePanel() {

@@ -6,15 +6,18 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Context.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
+#include "game/core/SettingsKeys.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
+#include "game/level/MapLoader.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/player/SkinCatalogue.h"
 #include "game/services/LoadingSceneManager.h"
@@ -46,6 +49,12 @@ void PanelStartWorld::Awake() {
     wire(buttonHome, [this] { OnClickHome(); });
     wire(buttonReset, [this] { OnClickReset(); });
     wire(buttonFreeCoin, [this] { OnClickFreeCoin(); });
+    // Offered inside a level once per installation, to a player who has played before.
+    if (Context::hasDailyReward && engine::Settings::GetInt(SettingsKey::hasPlayGame, 0) == 1 &&
+        engine::Settings::GetInt(SettingsKey::ShowDailyIngame, 0) == 0) {
+        engine::Settings::SetInt(SettingsKey::ShowDailyIngame, 1);
+        if (GUIManager* gui = GUIManager::Instance()) gui->ShowPanelDailyLogin();
+    }
 }
 
 void PanelStartWorld::OnEnable() {
@@ -57,9 +66,19 @@ void PanelStartWorld::OnEnable() {
 void PanelStartWorld::OnClickContinue() {
     gameObject().SetActive(false);
     if (GUIManager* gui = GUIManager::Instance()) gui->SetIconBullet();
-    // 1_1, hidden levels and starts at a pipe exit begin at once; the other levels will offer
-    // the boost items first once that panel exists, so for now every level begins at once.
-    if (GamePlayController* play = GamePlayController::Instance()) play->StartGame();
+    // 1_1, hidden levels and starts at a pipe exit begin at once; the other levels offer the
+    // boost items first, and the boost panel's start button begins play.
+    const std::string& level = GameData::world;
+    GUIManager* gui = GUIManager::Instance();
+    GamePlayController* play = GamePlayController::Instance();
+    const bool atPipe = play && play->mapLoader && play->mapLoader->isOutPipe;
+    const bool atOnce = level.find('_') == std::string::npos || level == "1_1" || atPipe || !gui ||
+                        !gui->panelBoostItem;
+    if (!atOnce) {
+        gui->ShowPanelBoost(false);
+        return;
+    }
+    if (play) play->StartGame();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/StateDump.h"
 #include "game/enemies/BossDumpSection.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameUiParts.h"
 #include "game/gameplay/GameplayDumpSections.h"
@@ -19,6 +20,7 @@
 #include "game/player/CharacterController.h"
 #include "game/player/PlayerDumpSection.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MenuPanels.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/LoadingScenes.h"
 #include "game/services/NotificationController.h"
@@ -88,7 +90,10 @@ void BuildMainGameScene(World& world) {
     LevelItemParts items = BuildLevelItemParts(world);
     play->itemSpawnController = items.itemSpawnController;
     play->coinModel = items.coinModel;
-    BuildGameUi(world, play, player->inputController);
+    GameUiParts ui = BuildGameUi(world, play, player->inputController);
+    ui.guiManager->panelDailyLoginTemplate = [](engine::Transform& canvas) {
+        return BuildDailyLoginPanel(canvas);
+    };
 
     // The level is shown paused with the player hidden until the start panel lets play begin.
     playerObject->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapData.h"
@@ -140,7 +141,12 @@ void MapWatcher::Restore() {
     carry_.reset();
     if (carry.playing) {
         GUIManager* gui = GUIManager::Instance();
-        if (gui && gui->panelStartWorld) gui->panelStartWorld->OnClickContinue();
+        // Play goes straight on: the boosts were offered when the level first started.
+        if (gui && gui->panelStartWorld) {
+            gui->panelStartWorld->gameObject().SetActive(false);
+            gui->SetIconBullet();
+        }
+        if (GamePlayController* play = GamePlayController::Instance()) play->StartGame();
     }
     MapLoader* loader = MapLoader::Instance();
     CharacterController* player = loader ? loader->player : nullptr;

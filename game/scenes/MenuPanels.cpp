@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/UiKit.h"
 #include "game/menus/PanelCheat.h"
+#include "game/menus/PanelDailyLoginController.h"
 
 namespace game {
 
@@ -71,8 +72,88 @@ engine::GameObject* BuildShopPanel(engine::Transform& canvas) {
     return ComingSoon(canvas, "PanelShop", "Shop", "icon_shop");
 }
 
+namespace {
+
+using DailyReward = PanelDailyLoginController::Reward;
+
+// The picture and caption of a calendar reward.
+engine::GameObject* RewardArt(engine::Transform& parent, const std::string& name,
+                              const DailyReward& reward) {
+    using Kind = DailyReward::Kind;
+    std::string icon, caption;
+    switch (reward.kind) {
+        case Kind::Coin:
+            icon = "icon_coins";
+            caption = std::to_string(reward.amount);
+            break;
+        case Kind::Weapon:
+            icon = "icon_bullet_" + std::to_string(reward.amount);
+            caption = "Bullet";
+            break;
+        case Kind::Skin:
+            icon = "icon_head_" + std::to_string(reward.amount);
+            caption = "Skin";
+            break;
+        case Kind::Mushroom:
+            icon = "icon_mushroom";
+            caption = "x" + std::to_string(reward.amount);
+            break;
+        case Kind::Bullet:
+            icon = "icon_bullet";
+            caption = "x" + std::to_string(reward.amount);
+            break;
+    }
+    engine::GameObject* art = kit::Element(parent, name, kCentre, {0, -6}, {130, 150});
+    kit::Picture(art->transform(), "Icon", icon, kCentre, {0, 16}, {84, 84})->raycastTarget = false;
+    kit::Label(art->transform(), "Amount", caption, 30, {0.5f, 0}, {0, 0}, {130, 44})->font =
+        kit::BoldFont();
+    return art;
+}
+
+}  // namespace
+
 engine::GameObject* BuildDailyLoginPanel(engine::Transform& canvas) {
-    return ComingSoon(canvas, "PanelDailyLogin", "Daily Rewards", "icon_calendar");
+    constexpr int kDays = PanelDailyLoginController::kDays;
+    constexpr float kCellW = 142, kCellH = 240, kGap = 12;
+    Card card = PanelCard(canvas, "PanelDailyLogin", "Daily Rewards", {1160, 470});
+    card.panel->SetActive(false);  // the components wake with their fields set
+    auto* panel = card.panel->AddComponent<PanelDailyLoginController>();
+    panel->buttonClose =
+        card.body->Find("ButtonCloseDailyLogin")->gameObject().GetComponent<engine::Button>();
+    kit::Label(*card.body, "Hint", "Come back every day for a new reward!", 30, {0.5f, 0}, {0, 34},
+               {1000, 50})
+        ->font = kit::BoldFont();
+    const float left = -(kDays * kCellW + (kDays - 1) * kGap) / 2 + kCellW / 2;
+    for (int i = 0; i < kDays; ++i) {
+        const std::string name = "PanelDailyGift" + std::to_string(i + 1);
+        engine::Image* frame = kit::Picture(*card.body, name, "frame_slot", kCentre,
+                                            {left + i * (kCellW + kGap), 20}, {kCellW, kCellH});
+        engine::Transform& cell = frame->transform();
+        auto* gift = frame->gameObject().AddComponent<PanelDailyGift>();
+        gift->imageFrame = frame;
+        auto* button = frame->gameObject().AddComponent<engine::Button>();
+        // Only today's cell answers taps; the others keep their look rather than greying out.
+        button->disabledColor = button->normalColor;
+        gift->buttonDailyGift = button;
+        gift->textDay = kit::Label(cell, "TextDay", "Day " + std::to_string(i + 1), 30, {0.5f, 1},
+                                   {0, -10}, {kCellW - 10, 44});
+        gift->textDay->font = kit::BoldFont();
+        gift->panelItem = RewardArt(cell, "PanelItem", PanelDailyLoginController::RewardFor(i));
+        gift->panelCoin =
+            RewardArt(cell, "PanelCoin", PanelDailyLoginController::RewardFor(kDays + i));
+        engine::Image* today =
+            kit::Picture(cell, "ObjectActive", "ribbon", {0.5f, 0}, {0, -26}, {150, 52});
+        today->raycastTarget = false;
+        kit::Label(today->transform(), "Text", "Today", 26, kCentre, {0, 4}, {140, 40}, kit::kPaper)
+            ->font = kit::BoldFont();
+        gift->objectActive = &today->gameObject();
+        engine::Image* claimed =
+            kit::Picture(cell, "ObjectClaimed", "icon_check", kCentre, {0, -6}, {96, 96});
+        claimed->raycastTarget = false;
+        gift->objectClaimed = &claimed->gameObject();
+        panel->panelDailyGifts[i] = gift;
+    }
+    return card.panel;
 }
 
 engine::GameObject* BuildCheatPanel(engine::Transform& canvas) {

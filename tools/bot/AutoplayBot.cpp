@@ -15,6 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/items/ItemKey.h"
 #include "game/level/MapLoader.h"
@@ -37,6 +38,7 @@ bool Numbered(const std::string& level) {
 
 void AutoplayBot::Step(engine::World& world) {
     ++frames_;
+    const bool lifted = pointer_ != 0;
     ReleaseTaps();
     if (!startLevel_.empty() && game::GameData::world != startLevel_ &&
         Numbered(game::GameData::world))
@@ -49,7 +51,7 @@ void AutoplayBot::Step(engine::World& world) {
     if (startLevel_.empty()) startLevel_ = game::GameData::world;
     if (loader->width == 0) return;  // not built yet
     if (loader->GetMapName() != mapName_) EnterMap(*loader);
-    if (StartPanel()) return;
+    if (StartPanel(lifted)) return;
     // However the player died (the frame of its death can pass unseen), a death panel says so.
     if (game::GUIManager* gui = game::GUIManager::Instance()) {
         for (engine::GameObject* panel : {gui->panelContinue, gui->panelGameOver})
@@ -131,9 +133,29 @@ void AutoplayBot::TapUi(engine::GameObject& control) {
     Input::SimulatePointer(pointer_, pointerAt_.x, pointerAt_.y, engine::PointerPhase::Pressed);
 }
 
-bool AutoplayBot::StartPanel() {
+bool AutoplayBot::StartPanel(bool lifted) {
     game::GUIManager* gui = game::GUIManager::Instance();
-    game::PanelStartWorld* panel = gui ? gui->panelStartWorld : nullptr;
+    if (!gui) return false;
+    const bool daily = gui->panelDailyLogin && gui->panelDailyLogin->activeInHierarchy();
+    const bool boost = gui->panelBoostItem && gui->panelBoostItem->gameObject().activeInHierarchy();
+    const bool start =
+        gui->panelStartWorld && gui->panelStartWorld->gameObject().activeInHierarchy();
+    // A finger lifted this frame taps only when the interface handles it, after the bot: a new
+    // press now would land on whatever that tap opens (the boost panel's coin button, say).
+    if (lifted && (daily || boost || start)) return true;
+    // The daily rewards may open over the start panel once: the bot leaves them for the player.
+    if (daily) {
+        engine::Transform* card = gui->panelDailyLogin->transform().Find("Card");
+        engine::Transform* close = card ? card->Find("ButtonCloseDailyLogin") : nullptr;
+        if (close) TapUi(close->gameObject());
+        return true;
+    }
+    // Past the first level the boosts come before play; the bot starts without any.
+    if (boost) {
+        if (gui->panelBoostItem->buttonStart) TapUi(gui->panelBoostItem->buttonStart->gameObject());
+        return true;
+    }
+    game::PanelStartWorld* panel = gui->panelStartWorld;
     if (!panel || !panel->gameObject().activeInHierarchy()) return false;
     if (panel->buttonContinue) TapUi(panel->buttonContinue->gameObject());
     return true;

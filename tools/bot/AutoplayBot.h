@@ -87,7 +87,8 @@ private:
     void Hold(engine::Key key, bool down);
     void Tap(engine::Key key);
     void TapUi(engine::GameObject& control);
-    bool StartPanel();
+    // `lifted`: a finger of the bot came up this frame.
+    bool StartPanel(bool lifted);
     void EnterMap(game::MapLoader& loader);
     // What is in play near `at` this frame: the boxes that hurt and the shells.
     void SeeScene(engine::Vec2 at);

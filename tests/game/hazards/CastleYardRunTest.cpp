@@ -31,6 +31,8 @@ json Play(const fs::path& folder, const std::string& script, int frames) {
 constexpr const char* kRun =
     "5 ui:ButtonContinue press\n"
     "6 ui:ButtonContinue release\n"
+    "8 ui:ButtonStart press\n"  // past the first level the boosts come first; none is taken
+    "9 ui:ButtonStart release\n"
     "30 D press\n"
     "102 Space press\n"  // over the cannon on its pillar
     "116 Space release\n"

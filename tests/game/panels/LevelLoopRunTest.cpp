@@ -71,7 +71,8 @@ protected:
 TEST_F(LevelLoopRun, AFinishedLevelGoesThroughTheWheelAndTheCompletePanelToTheNextLevel) {
     // A few cells before the pole of 1_1; finishing "1_3" leads to the real 1_4.
     fs::path map = MapWithStartAt("level1_3", 167, 18);
-    json wheel = Play(map, 440, Tap(10, "ButtonContinue") + "20 D press\n");
+    json wheel =
+        Play(map, 440, Tap(10, "ButtonContinue") + Tap(14, "ButtonStart") + "20 D press\n");
     ASSERT_TRUE(wheel.is_object());
     EXPECT_TRUE(Contains(wheel["panels"], "PanelFreeCoin"));
     EXPECT_EQ(wheel["timeScale"], 0.0) << "the wheel holds the world";
@@ -82,8 +83,8 @@ TEST_F(LevelLoopRun, AFinishedLevelGoesThroughTheWheelAndTheCompletePanelToTheNe
 
     fs::remove_all(folder() / "save");
     json next = Play(map, 900,
-                     Tap(10, "ButtonContinue") + "20 D press\n" + Tap(450, "ButtonClose") +
-                         Tap(480, "ButtonContinue"));
+                     Tap(10, "ButtonContinue") + Tap(14, "ButtonStart") + "20 D press\n" +
+                         Tap(450, "ButtonClose") + Tap(480, "ButtonContinue"));
     ASSERT_TRUE(next.is_object());
     EXPECT_EQ(next["scene"], "MainGame");
     EXPECT_EQ(next["level"]["map"], "level1_4");
@@ -96,16 +97,19 @@ TEST_F(LevelLoopRun, TheLastLifeLostOpensGameOverAndReturnStartsANewGame) {
     Save(1, 120);
     // Three cells before the first pit of 1_1.
     fs::path map = MapWithStartAt("level1_2", 60, 18);
-    json over = Play(map, 240, Tap(10, "ButtonContinue") + "20 D press\n" + Tap(160, "ButtonNo"));
+    json over = Play(
+        map, 240,
+        Tap(10, "ButtonContinue") + Tap(14, "ButtonStart") + "20 D press\n" + Tap(160, "ButtonNo"));
     ASSERT_TRUE(over.is_object());
     EXPECT_TRUE(Contains(over["panels"], "PanelGameOver")) << over["panels"].dump();
     EXPECT_EQ(over["gameData"]["coin"], 120);
 
     fs::remove_all(folder() / "save");
     Save(1, 120);
-    json menu = Play(map, 500,
-                     Tap(10, "ButtonContinue") + "20 D press\n" + Tap(160, "ButtonNo") +
-                         Tap(200, "ButtonContinue") + Tap(230, "ButtonReturn"));
+    json menu =
+        Play(map, 500,
+             Tap(10, "ButtonContinue") + Tap(14, "ButtonStart") + "20 D press\n" +
+                 Tap(160, "ButtonNo") + Tap(200, "ButtonContinue") + Tap(230, "ButtonReturn"));
     ASSERT_TRUE(menu.is_object());
     EXPECT_EQ(menu["scene"], "MainMenu");
     EXPECT_EQ(menu["gameData"]["coin"], 0) << "120 coins do not buy a life";
@@ -117,8 +121,8 @@ TEST_F(LevelLoopRun, ThreeHundredCoinsBuyOneMoreLifeOnTheSameLevel) {
     Save(1, 300);
     fs::path map = MapWithStartAt("level1_2", 60, 18);
     json again = Play(map, 500,
-                      Tap(10, "ButtonContinue") + "20 D press\n" + Tap(160, "ButtonNo") +
-                          Tap(200, "ButtonContinue"));
+                      Tap(10, "ButtonContinue") + Tap(14, "ButtonStart") + "20 D press\n" +
+                          Tap(160, "ButtonNo") + Tap(200, "ButtonContinue"));
     ASSERT_TRUE(again.is_object());
     EXPECT_EQ(again["scene"], "MainGame");
     EXPECT_EQ(again["level"]["map"], "level1_2");

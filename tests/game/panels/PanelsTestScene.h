@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelCompleteWorld.h"
 #include "game/gameplay/PanelContinue.h"
 #include "game/gameplay/PanelEndWorld.h"
@@ -70,6 +71,9 @@ protected:
     void BuildAndPlay() {
         BuildWithAds();
         ui.panelStartWorld->OnClickContinue();
+        // Levels past the first offer the boost items before play starts.
+        if (gui->panelBoostItem && gui->panelBoostItem->gameObject().activeSelf())
+            gui->panelBoostItem->OnClickStart();
         Frame();
     }
     template <class T>

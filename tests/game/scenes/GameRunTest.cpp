@@ -32,7 +32,9 @@ protected:
 
 constexpr const char* kStart =
     "5 ui:ButtonContinue press\n"
-    "6 ui:ButtonContinue release\n";
+    "6 ui:ButtonContinue release\n"
+    "8 ui:ButtonStart press\n"  // the boosts of a level past the first; none is taken
+    "9 ui:ButtonStart release\n";
 
 TEST_F(GameRun, FreshSaveOpensLevelOneAndContinueStartsPlay) {
     Outcome run = Play("--level 1_1 --frames 60", kStart);

@@ -192,6 +192,39 @@ TEST_F(MainMenuRun, APlayerWhoHasPlayedGetsTheDailyPanelOnEntry) {
     EXPECT_TRUE(run.dump["menu"]["panels"].empty());
 }
 
+// From the menu's daily reward into 1_2, where a video buys the mushroom on the boost panel.
+TEST_F(MainMenuRun, ADailyClaimThenABoostBoughtWithAVideoStartsTheLevelBig) {
+    {
+        fs::create_directories(SaveFile().parent_path());
+        auto store = engine::SettingsStore::Open(SaveFile());
+        store->SetInt("hasPlayGame", 1);
+        store->SetString("World", "1_2");
+    }
+    // In frames: the level stands still behind its start panel, so its clock does not run.
+    const std::string script =
+        "180 ui:PanelDailyGift1 press\n183 ui:PanelDailyGift1 release\n"
+        "210 ui:ButtonCloseDailyLogin press\n213 ui:ButtonCloseDailyLogin release\n"
+        "240 ui:ButtonPlay press\n243 ui:ButtonPlay release\n"
+        "600 ui:ButtonContinue press\n603 ui:ButtonContinue release\n"
+        "690 ui:ButtonVideoMushroom press\n693 ui:ButtonVideoMushroom release\n"
+        "900 ui:ButtonStart press\n903 ui:ButtonStart release\n";
+    Outcome run = Play("--frames 1000", script);
+    const json& d = run.dump;
+    EXPECT_EQ(d["scene"], "MainGame");
+    EXPECT_EQ(d["gameData"]["coin"], 100) << "day 1 gives 100 coins";
+    EXPECT_FALSE(d["context"]["hasDailyReward"]);
+    EXPECT_EQ(d["boost"]["frames"]["MUSHROOM"]["inUse"], true);
+    EXPECT_EQ(d["boost"]["frames"]["MUSHROOM"]["numberWatchedVideo"], 1);
+    EXPECT_EQ(d["gameData"]["playerState"], 1);
+    EXPECT_EQ(d["player"]["state"], 1) << "the level starts with the player big";
+    EXPECT_EQ(d["timeScale"], 1.0);
+    EXPECT_TRUE(d["panels"].empty());
+    auto store = engine::SettingsStore::Open(SaveFile());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("IndexDailyGift", 0), 1);
+    EXPECT_FALSE(store->GetString("LastTimeClaimed", "").empty());
+}
+
 TEST_F(MainMenuRun, TheCheatPanelOnlyWithCheatsAndItsChoiceIsPlayedNext) {
     std::string steps = Tap(kMenuUp, "ui:ButtonCheat");
     for (int i = 0; i < 3; ++i)

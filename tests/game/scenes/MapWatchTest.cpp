@@ -51,6 +51,8 @@ protected:
     void Start(const std::string& args) {
         std::ofstream(folder() / "input.txt") << "5 ui:ButtonContinue press\n"
                                                  "6 ui:ButtonContinue release\n"
+                                                 "7 ui:ButtonStart press\n"  // no boosts
+                                                 "8 ui:ButtonStart release\n"
                                                  "10 D press\n"
                                                  "40 D release\n";
         std::string command =
