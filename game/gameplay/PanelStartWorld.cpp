@@ -46,6 +46,11 @@ void PanelStartWorld::Awake() {
     wire(buttonHome, [this] { OnClickHome(); });
     wire(buttonReset, [this] { OnClickReset(); });
     wire(buttonFreeCoin, [this] { OnClickFreeCoin(); });
+    wire(buttonShop, [this] { OnClickShop(); });
+}
+
+void PanelStartWorld::OnClickShop() {
+    if (GUIManager* gui = GUIManager::Instance()) gui->ShowPanelShopStart();
 }
 
 void PanelStartWorld::OnEnable() {

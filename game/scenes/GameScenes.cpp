@@ -15,6 +15,7 @@
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/ShopDumpSection.h"
 #include "game/player/CharacterController.h"
 #include "game/player/PlayerDumpSection.h"
 #include "game/scenes/MainMenuScene.h"
@@ -64,6 +65,7 @@ void RegisterDumpSections() {
     NotificationController::AddDumpSection();
     AppOpenAdManager::AddDumpSection();
     MainMenuController::AddDumpSection();
+    AddShopDumpSection();
 }
 
 }  // namespace

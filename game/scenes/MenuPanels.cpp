@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/UiKit.h"
 #include "game/menus/PanelCheat.h"
+#include "game/menus/ShopPanels.h"
 
 namespace game {
 
@@ -67,8 +68,8 @@ engine::Button* Wide(engine::Transform& body, const std::string& name, const cha
 
 }  // namespace
 
-engine::GameObject* BuildShopPanel(engine::Transform& canvas) {
-    return ComingSoon(canvas, "PanelShop", "Shop", "icon_shop");
+PanelShopMenuController* BuildShopPanel(engine::Transform& canvas) {
+    return shop_panels::BuildMenuShop(canvas);
 }
 
 engine::GameObject* BuildDailyLoginPanel(engine::Transform& canvas) {
