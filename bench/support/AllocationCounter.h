@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no) only the measured loops are
+// counted, so a frame's instructions can be read without the level's build around them.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define MQ_BENCH_LOOP_BEGIN() CALLGRIND_START_INSTRUMENTATION
+#define MQ_BENCH_LOOP_END() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define MQ_BENCH_LOOP_BEGIN()
+#define MQ_BENCH_LOOP_END()
+#endif
+
 namespace bench {
 
 // Counts every heap allocation of the process (all threads) between Start and Stop. Linking the
@@ -26,10 +37,12 @@ template <class Step>
 void MeasureAllocations(benchmark::State& state, const char* name, Step&& step) {
     long steps = 0;
     StartCountingAllocations();
+    MQ_BENCH_LOOP_BEGIN();
     for (auto _ : state) {
         step();
         ++steps;
     }
+    MQ_BENCH_LOOP_END();
     state.counters[name] = benchmark::Counter(AllocationsPer(StopCountingAllocations(), steps));
 }
 

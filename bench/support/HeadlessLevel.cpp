@@ -9,7 +9,9 @@
 #include "engine/core/World.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
+#include "game/enemies/BaseEnemyController.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/MapAssetManager.h"
 #include "game/physics/ObjectMoveLoop.h"
 #include "game/physics/ObjectMoveOnPath.h"
 #include "game/scenes/GameScenes.h"
@@ -17,7 +19,9 @@
 
 namespace bench {
 
-HeadlessLevel::HeadlessLevel(const std::string& level) {
+HeadlessLevel::HeadlessLevel(const std::string& level) : HeadlessLevel(level, std::string()) {}
+
+HeadlessLevel::HeadlessLevel(const std::string& level, const std::string& map) {
     auto folder = std::filesystem::temp_directory_path() / ("mq-bench-" + level);
     std::filesystem::remove_all(folder);
     engine::Log::SetEchoToStderr(false);
@@ -30,6 +34,7 @@ HeadlessLevel::HeadlessLevel(const std::string& level) {
     game::GameLayers::Define();
     game::RegisterGameScenes(app_->world());
     game::Context::Init();
+    if (!map.empty()) game::MapAssetManager::Shared().AddMap("level" + level, map);
     game::GameData::world = level;
     app_->world().scenes().LoadSceneImmediate("MainGame");
     app_->RunFrames(3);  // the map is built on the loader's first frame
@@ -44,6 +49,13 @@ engine::World& HeadlessLevel::world() {
 
 void HeadlessLevel::Frames(long count) {
     app_->RunFrames(count);
+}
+
+int HeadlessLevel::WakeEnemies() {
+    auto enemies = All<game::BaseEnemyController>();
+    for (auto* enemy : enemies)
+        if (enemy->gameObject().activeInHierarchy()) enemy->Active();
+    return static_cast<int>(enemies.size());
 }
 
 void HeadlessLevel::WakeMovers() {

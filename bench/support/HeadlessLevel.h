@@ -20,6 +20,8 @@ namespace bench {
 class HeadlessLevel {
 public:
     explicit HeadlessLevel(const std::string& level);
+    // The same with the map text `map` added to the catalogue as level `level` first.
+    HeadlessLevel(const std::string& level, const std::string& map);
     ~HeadlessLevel();
 
     engine::Application& app() { return *app_; }
@@ -33,6 +35,8 @@ public:
         world().FindObjectsOfType(found, true);
         return found;
     }
+    // Wakes every enemy still in the level as the activation area would; returns how many.
+    int WakeEnemies();
     // Starts every moving platform and path mover the view would start as it passes.
     void WakeMovers();
 

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Timings.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -33,8 +34,10 @@ void DisplayModule::HandleEvent(const SDL_Event& event) {
 }
 
 void DisplayModule::EndFrame() {
-    // Headless runs draw only when a screenshot asks for it: nobody sees the other frames.
-    if (display_ && !display_->headless()) display_->RenderFrame(app_->world());
+    // Headless runs draw only when a screenshot or a timing asks for it: nobody sees the other
+    // frames.
+    if (display_ && (!display_->headless() || Timings::waiting()))
+        display_->RenderFrame(app_->world());
 }
 
 bool DisplayModule::SaveScreenshot(const std::string& path) {

@@ -111,6 +111,7 @@ private:
     uint8_t skip_ = 0;
     uint64_t order_ = 0;  // creation order, the order of every pass
     size_t registryIndex_ = 0;
+    size_t passIndex_[3] = {};  // slots in the world's FixedUpdate, Update and LateUpdate lists
     int runningRoutines_ = 0;
     struct Message {
         std::string name;

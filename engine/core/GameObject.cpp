@@ -20,6 +20,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     auto* b = dynamic_cast<Behaviour*>(c);
     if (b) world_.RegisterBehaviour(*b);
     if (!activeInHierarchy_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -28,7 +30,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     std::string tag = "Untagged";
     bool CompareTag(std::string_view t) const { return tag == t; }
-    int layer = 0;  // 0..31, see Layers
+    Watched<int> layer = 0;  // 0..31, see Layers; changes are counted for the physics
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -52,11 +54,18 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    // The first component that is a T. Answers (none included) are remembered until the
+    // component list changes, so the UI's and the contacts' lookups of every frame cost no casts.
     template <class T>
     T* GetComponent() const {
+        const void* key = &kTypeKey<T>;
+        for (const Lookup& seen : lookups_)
+            if (seen.type == key) return static_cast<T*>(seen.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        Remember(key, found);
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -98,6 +107,23 @@ private:
     friend class Behaviour;
 
     void Attach(std::unique_ptr<Component> component);
+    // Called whenever components_ changes.
+    void ForgetLookups() {
+        for (Lookup& seen : lookups_)
+            seen = {};
+    }
+    void Remember(const void* type, void* found) const {
+        lookups_[nextLookup_] = {type, found};
+        nextLookup_ = (nextLookup_ + 1) % kLookups;
+    }
+
+    template <class T>
+    static constexpr char kTypeKey = 0;  // its address names T
+    struct Lookup {
+        const void* type = nullptr;
+        void* found = nullptr;
+    };
+    static constexpr int kLookups = 4;
     void OnParentChanged();
     int RootIndex() const;
     void MoveRoot(bool toEnd);
@@ -108,6 +134,8 @@ private:
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable Lookup lookups_[kLookups];  // the last GetComponent answers, newest replacing oldest
+    mutable uint8_t nextLookup_ = 0;
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
     Scene* scene_ = nullptr;
     const Template* template_ = nullptr;

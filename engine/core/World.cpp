@@ -134,10 +134,7 @@ void World::DestroyTree(GameObject& object) {
         Component* c = object.components_[i].get();
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             if (b->runningRoutines_ > 0) StopRoutines(*b);
-            if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
-                behaviours_[b->registryIndex_] = nullptr;
-                behavioursHaveGaps_ = true;
-            }
+            Unlist(*b);
         }
         if (c->awoken_) c->OnDestroy();
         c->life_->alive = false;
@@ -175,15 +172,13 @@ void World::FlushDestroyed() {
                     b->onEnableCalled_ = false;
                     b->OnDisable();
                 }
-                if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
-                    behaviours_[b->registryIndex_] = nullptr;
-                    behavioursHaveGaps_ = true;
-                }
+                Unlist(*b);
             }
             if (c->awoken_) c->OnDestroy();
             c->life_->alive = false;
             auto& list = owner.components_;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner.ForgetLookups();
         }
         componentBatch_.clear();
     }
@@ -193,6 +188,24 @@ void World::RegisterBehaviour(Behaviour& b) {
     b.order_ = nextOrder_++;
     b.registryIndex_ = behaviours_.size();
     behaviours_.push_back(&b);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        b.passIndex_[pass] = passes_[pass].size();
+        passes_[pass].push_back(&b);
+    }
+}
+
+void World::Unlist(Behaviour& b) {
+    if (b.registryIndex_ < behaviours_.size() && behaviours_[b.registryIndex_] == &b) {
+        behaviours_[b.registryIndex_] = nullptr;
+        behavioursHaveGaps_ = true;
+    }
+    for (int pass = 0; pass < kPasses; ++pass) {
+        auto& list = passes_[pass];
+        if (b.passIndex_[pass] < list.size() && list[b.passIndex_[pass]] == &b) {
+            list[b.passIndex_[pass]] = nullptr;
+            behavioursHaveGaps_ = true;
+        }
+    }
 }
 
 void World::QueueStart(Behaviour& b) {
@@ -222,14 +235,21 @@ void World::RunStarts() {
 }
 
 template <class Fn>
-void World::RunPass(uint8_t skipBit, Fn&& call) {
+void World::RunPass(int pass, uint8_t skipBit, Fn&& call) {
     // Behaviours created during the pass are past `count` and wait for the next frame.
-    size_t count = behaviours_.size();
+    auto& list = passes_[pass];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || (b->skip_ & skipBit) || !b->started_ || !b->enabled_ ||
-            !b->gameObject_->activeInHierarchy_)
+        Behaviour* b = list[i];
+        if (!b) continue;
+        if (b->skip_ & skipBit) {
+            // It has no such method: it leaves this pass for good, so a level of scenery costs
+            // the pass nothing however long.
+            list[i] = nullptr;
+            behavioursHaveGaps_ = true;
             continue;
+        }
+        if (!b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
         call(*b);
     }
 }
@@ -314,6 +334,12 @@ void World::Compact() {
         std::erase(behaviours_, nullptr);
         for (size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->registryIndex_ = i;
+        for (int pass = 0; pass < kPasses; ++pass) {
+            auto& list = passes_[pass];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i)
+                list[i]->passIndex_[pass] = i;
+        }
         behavioursHaveGaps_ = false;
     }
     if (routinesHaveGaps_) {
@@ -346,7 +372,7 @@ void World::Frame(float realDelta) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
-        RunPass(Behaviour::kSkipFixed, [](Behaviour& b) { b.FixedUpdate(); });
+        RunPass(kFixedPass, Behaviour::kSkipFixed, [](Behaviour& b) { b.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
             systems_[i].second->OnFixedStep();
         Time::inFixedTimeStep = false;
@@ -355,9 +381,9 @@ void World::Frame(float realDelta) {
     Time::deltaTime = gameDelta;
     Time::time = frameTime;
 
-    RunPass(Behaviour::kSkipUpdate, [](Behaviour& b) { b.Update(); });
+    RunPass(kUpdatePass, Behaviour::kSkipUpdate, [](Behaviour& b) { b.Update(); });
     RunRoutines();
-    RunPass(Behaviour::kSkipLate, [](Behaviour& b) { b.LateUpdate(); });
+    RunPass(kLatePass, Behaviour::kSkipLate, [](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
         systems_[i].second->OnFrameEnd();
 

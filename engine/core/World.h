@@ -117,7 +117,9 @@ private:
 
     void RunStarts();
     template <class Fn>
-    void RunPass(uint8_t skipBit, Fn&& call);
+    void RunPass(int pass, uint8_t skipBit, Fn&& call);
+    // Takes a destroyed behaviour out of the registry and the passes.
+    void Unlist(Behaviour& b);
     void RunRoutines();
     void FlushDestroyed();
     void Compact();
@@ -128,6 +130,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t objectCount_ = 0;
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
+    // FixedUpdate, Update and LateUpdate: the behaviours each pass calls, in creation order. One
+    // that turns out to have no such method leaves that pass (null until compacted).
+    static constexpr int kFixedPass = 0, kUpdatePass = 1, kLatePass = 2, kPasses = 3;
+    std::vector<Behaviour*> passes_[kPasses];
     bool behavioursHaveGaps_ = false;
     uint64_t nextOrder_ = 1;
     std::vector<Handle<Behaviour>> pendingStart_;

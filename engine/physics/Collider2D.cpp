@@ -124,6 +124,7 @@ const std::vector<Behaviour*>& Collider2D::Listeners() {
 
 void Collider2D::RefreshGroup() {
     group_ = FindGroup();
+    if (inTree_ && system_) system_->NoteChanged(*this);
     chainLength_ = 0;
     for (const Transform* t = gameObject().transform().parent(); t; t = t->parent()) {
         if (chainLength_ == kChainCache) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Watched.h"
 #include "engine/physics/ConvexPiece.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -24,7 +25,7 @@ public:
     ~Collider2D() override;
 
     // Trigger contacts need at least one trigger in the pair; rays hit triggers too.
-    bool isTrigger = false;
+    Watched<bool> isTrigger = false;
     // Taps at a world point reach this collider's object (OnMouseDown) when it is the nearest
     // tap target to the camera there. Off by default, so scenery never swallows a tap.
     bool tapTarget = false;
@@ -86,6 +87,7 @@ private:
     uint32_t epoch_ = 0;        // bumped on every activation, so a quick off/on still exits
     bool inTree_ = false;       // proxies are in the tree
     bool queuedDirty_ = false;  // in the system's list of colliders to sync
+    bool changed_ = false;      // moved, reshaped, regrouped or switched on since the last step
     Collider2D* nextOnObject_ = nullptr;  // the object's other colliders, for the move observer
     std::vector<const Component*> seen_;  // the component list the listeners were taken from
     std::vector<std::shared_ptr<Lifetime>> seenLife_;

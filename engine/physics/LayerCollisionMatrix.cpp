@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ LayerCollisionMatrix::LayerCollisionMatrix() {
 void LayerCollisionMatrix::Reset() {
     for (uint32_t& row : rows_)
         row = 0xffffffffu;
+    ++WatchedTally::changes;
 }
 
 void LayerCollisionMatrix::Set(int a, int b, bool collide) {
@@ -28,6 +30,7 @@ void LayerCollisionMatrix::Set(int a, int b, bool collide) {
         rows_[a] &= ~(1u << b);
         rows_[b] &= ~(1u << a);
     }
+    ++WatchedTally::changes;  // the pairs that may meet changed
 }
 
 bool LayerCollisionMatrix::Collide(int a, int b) const {

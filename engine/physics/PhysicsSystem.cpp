@@ -169,6 +169,7 @@ PhysicsSystem::PhysicsSystem(World&) {
     Transform::SetChangeObserver(&PhysicsSystem::OnTransformChanged);
     live_.reserve(256);
     dirty_.reserve(256);
+    changed_.reserve(256);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -209,11 +210,15 @@ void PhysicsSystem::DestroyProxy(ConvexPiece& piece) {
 }
 
 void PhysicsSystem::OnFrameEnd() {
-    // (Box2D's rebuild reads past its buffer on an empty tree; a burst means it is not.)
-    if (createdThisFrame_ >= kRebuildBurst && stillCount_ >= 2 && stillCount_ <= kRebuildLimit) {
+    if (createdThisFrame_ >= kRebuildBurst) {
+        // The sync first: it takes every collider placed after its spawn to the moving tree, and
+        // may leave the still tree empty (a map of coins and no ground), on which Box2D's
+        // rebuild reads past its buffer.
         SyncTransforms();
-        trees_[kStill].RebuildBottomUp();
-        ++rebuilds_;
+        if (stillCount_ >= 2 && stillCount_ <= kRebuildLimit) {
+            trees_[kStill].RebuildBottomUp();
+            ++rebuilds_;
+        }
     }
     createdThisFrame_ = 0;
 }
@@ -269,6 +274,10 @@ void PhysicsSystem::Unregister(Collider2D& c) {
         dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());
         c.queuedDirty_ = false;
     }
+    if (c.changed_) {
+        changed_.erase(std::remove(changed_.begin(), changed_.end(), &c), changed_.end());
+        c.changed_ = false;
+    }
     contacts_.Forget(c);
 }
 
@@ -277,6 +286,7 @@ void PhysicsSystem::AddProxies(Collider2D& c) {
     for (ConvexPiece& piece : c.pieces_) {
         if (piece.valid && piece.proxy < 0) CreateProxy(piece, kStill);
     }
+    NoteChanged(c);
 }
 
 void PhysicsSystem::RemoveProxies(Collider2D& c) {
@@ -290,7 +300,20 @@ void PhysicsSystem::MarkDirty(Collider2D& c) {
     dirty_.push_back(&c);
 }
 
+void PhysicsSystem::NoteChanged(Collider2D& c) {
+    if (c.changed_) return;
+    c.changed_ = true;
+    changed_.push_back(&c);
+}
+
+void PhysicsSystem::ClearChanged() {
+    for (Collider2D* c : changed_)
+        c->changed_ = false;
+    changed_.clear();
+}
+
 void PhysicsSystem::UpdateProxies(Collider2D& c) {
+    NoteChanged(c);
     // A new parent may bring a new group (adding or removing a marker regroups by itself).
     c.RefreshGroupIfReparented();
     c.WorldPieces();

@@ -69,6 +69,8 @@ public:
     void AddProxies(Collider2D& c);
     void RemoveProxies(Collider2D& c);
     void MarkDirty(Collider2D& c);
+    // The collider's contacts may differ from the last step's: it looks for them again.
+    void NoteChanged(Collider2D& c);
 
 private:
     friend class TriggerContacts;
@@ -76,6 +78,7 @@ private:
     void UpdateProxies(Collider2D& c);
     void CreateProxy(ConvexPiece& piece, uint8_t tree);
     void DestroyProxy(ConvexPiece& piece);
+    void ClearChanged();
     template <class Accept>
     Collider2D* TopmostAt(Vec2 point, Accept&& accept);
 
@@ -83,6 +86,8 @@ private:
     b2DynamicTree trees_[2];
     std::vector<Collider2D*> live_;   // colliders with proxies, any order
     std::vector<Collider2D*> dirty_;  // moved since the last sync
+    // Moved, reshaped, regrouped or switched on since the last trigger pass (each once).
+    std::vector<Collider2D*> changed_;
     size_t proxyCount_ = 0;
     size_t stillCount_ = 0;        // proxies in the still tree
     size_t createdThisFrame_ = 0;  // still-tree proxies made this frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class Rigidbody2D : public Component {
 public:
     bool isKinematic = true;  // always kinematic; kept for templates that state it
     // False takes every collider of the group out of ray casts, point queries and contacts.
-    bool simulated = true;
+    Watched<bool> simulated = true;
 
     bool dying() const { return dying_; }
 

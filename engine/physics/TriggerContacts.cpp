@@ -1,8 +1,10 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Watched.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -47,6 +49,27 @@ struct TriggerContacts::Query {
     }
 };
 
+// From a collider that changed, every other it may meet now: triggers or not, one of the two
+// being a trigger. A pair of two changed colliders is found from both; the sort drops one.
+struct TriggerContacts::ChangedQuery {
+    const PhysicsSystem& system;
+    const b2DynamicTree* tree;
+    Collider2D* self;
+    std::vector<Pair>& out;
+
+    bool QueryCallback(int32 proxyId) {
+        auto* piece = static_cast<ConvexPiece*>(tree->GetUserData(proxyId));
+        Collider2D* other = piece->owner;
+        if (other == self || !other->isLive()) return true;
+        if (!MayMeet(*self, *other, system.matrix_)) return true;
+        Collider2D* x = self;
+        Collider2D* y = other;
+        if (x->serial_ > y->serial_) std::swap(x, y);
+        out.push_back({x, y, x->serial_, y->serial_, x->epoch_, y->epoch_});
+        return true;
+    }
+};
+
 void TriggerContacts::Step(PhysicsSystem& system) {
     FindPairs(system);
     Diff();
@@ -58,6 +81,51 @@ void TriggerContacts::Step(PhysicsSystem& system) {
 }
 
 void TriggerContacts::FindPairs(PhysicsSystem& system) {
+    if (!primed_ || rulesSeen_ != WatchedTally::changes)
+        FindAllPairs(system);
+    else
+        FindChangedPairs(system);
+    primed_ = true;
+    rulesSeen_ = WatchedTally::changes;
+    system.ClearChanged();
+}
+
+void TriggerContacts::FindChangedPairs(PhysicsSystem& system) {
+    candidates_.clear();
+    for (Collider2D* c : system.changed_) {
+        if (!c->isLive()) continue;
+        ChangedQuery query{system, nullptr, c, candidates_};
+        for (const ConvexPiece& piece : c->pieces_) {
+            if (!piece.valid || piece.proxy < 0) continue;
+            for (const b2DynamicTree& tree : system.trees_) {
+                query.tree = &tree;
+                tree.Query(&query, piece.aabb);
+            }
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+    next_.clear();
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i > 0 && candidates_[i].SameColliders(candidates_[i - 1])) continue;
+        if (Touch(*candidates_[i].a, *candidates_[i].b)) next_.push_back(candidates_[i]);
+    }
+    KeepTouching();
+}
+
+void TriggerContacts::KeepTouching() {
+    // Both in order and never the same pair: no side of a kept pair changed, every found pair
+    // has one that did.
+    kept_.clear();
+    for (const Pair& p : current_)
+        if (!p.a->changed_ && !p.b->changed_ && !Stale(p)) kept_.push_back(p);
+    if (kept_.empty()) return;
+    candidates_.clear();
+    std::merge(next_.begin(), next_.end(), kept_.begin(), kept_.end(),
+               std::back_inserter(candidates_));
+    next_.swap(candidates_);
+}
+
+void TriggerContacts::FindAllPairs(PhysicsSystem& system) {
     candidates_.clear();
     for (Collider2D* c : system.live_) {
         if (!c->isTrigger || !c->isLive()) continue;

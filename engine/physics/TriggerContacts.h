@@ -24,6 +24,12 @@ class PhysicsSystem;
 // a freed collider. Off and on again between steps still counts as leaving: Exit, then Enter. A
 // side that never heard Enter (switched off before its turn in the walk) hears no Exit either.
 // Destruction includes a scene unload: objects of the scene not yet destroyed still hear Exits.
+//
+// Cost: a step looks for pairs only around the colliders that moved, changed shape or group, or
+// switched on since the last one; two colliders that did none of that touch as they did, so
+// what sleeps or stands still costs nothing however long the level. After a change to what
+// decides which colliders may meet (a layer, a trigger flag, a body switched off, the layer
+// matrix) every trigger looks again, once.
 class TriggerContacts {
 public:
     void Step(PhysicsSystem& system);
@@ -52,10 +58,14 @@ private:
     static constexpr uint8_t kToldA = 1, kToldB = 2;
 
     struct Query;
+    struct ChangedQuery;
     static bool MayMeet(const Collider2D& a, const Collider2D& b,
                         const LayerCollisionMatrix& matrix);
     static bool Touch(const Collider2D& a, const Collider2D& b);
     void FindPairs(PhysicsSystem& system);
+    void FindAllPairs(PhysicsSystem& system);
+    void FindChangedPairs(PhysicsSystem& system);
+    void KeepTouching();
     void Diff();
     void Deliver(const Event& e);
     void Send(const Handle<Collider2D>& self, const Handle<Collider2D>& other, const Event& e,
@@ -69,6 +79,9 @@ private:
     std::vector<Pair> current_, next_;
     std::vector<Event> events_;
     std::vector<Pair> candidates_;
+    std::vector<Pair> kept_;  // pairs of colliders that did not change since the last step
+    uint64_t rulesSeen_ = 0;  // the Watched tally at the last step
+    bool primed_ = false;     // a step found every pair once
 };
 
 }  // namespace engine

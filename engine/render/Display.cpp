@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Timings.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -34,6 +35,15 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
         return nullptr;
     }
     display->ownsVideo_ = true;
+    // A full-screen window starts at the desktop's size: a window manager that keeps the window
+    // at its requested size (or none at all) then still shows a window of the size SDL reports
+    // and the layout uses, instead of a corner of a larger layout.
+    SDL_DisplayMode desktop;
+    if (config.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+        desktop.h > 0) {
+        w = desktop.w;
+        h = desktop.h;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     display->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -137,6 +147,7 @@ void Display::Resize(int width, int height) {
 void Display::RenderFrame(World& world) {
     DrawWorld(world);
     SDL_RenderPresent(renderer_);
+    Timings::Presented();
 }
 
 void Display::DrawWorld(World& world) {

@@ -263,9 +263,10 @@ SettingsDatabase SettingsDatabase::Open(const fs::path& file) {
     }
     Probe probe;
     sqlite3* db = TryOpen(file, probe);
+    fs::path aside;
     if (!db && probe.verdict == Verdict::Damaged) {
         std::string error;
-        fs::path aside = SetAsideDamagedFile(file, error);
+        aside = SetAsideDamagedFile(file, error);
         if (aside.empty()) {
             Log::Error("Settings store: " + Describe(file) + " is not a usable settings store (" +
                        probe.reason + ") and could not be moved aside (" + error + ")" + fallback);
@@ -285,17 +286,22 @@ SettingsDatabase SettingsDatabase::Open(const fs::path& file) {
                    " is read-only; changes will not be saved");
         return SettingsDatabase(db, false);
     }
-    return SettingsDatabase(db, true);
+    SettingsDatabase opened(db, true);
+    opened.damagedCopy_ = std::move(aside);
+    return opened;
 }
 
 SettingsDatabase::SettingsDatabase(SettingsDatabase&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), persistent_(other.persistent_) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      persistent_(other.persistent_),
+      damagedCopy_(std::move(other.damagedCopy_)) {}
 
 SettingsDatabase& SettingsDatabase::operator=(SettingsDatabase&& other) noexcept {
     if (this != &other) {
         sqlite3_close(db_);
         db_ = std::exchange(other.db_, nullptr);
         persistent_ = other.persistent_;
+        damagedCopy_ = std::move(other.damagedCopy_);
     }
     return *this;
 }

@@ -27,12 +27,15 @@ public:
     sqlite3* Handle() const { return db_; }
     // True when writes reach the file, false for the in-memory fallback.
     bool Persistent() const { return persistent_; }
+    // Where a damaged file found at opening was moved to; empty when there was none.
+    const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
 private:
     SettingsDatabase(sqlite3* db, bool persistent) : db_(db), persistent_(persistent) {}
 
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
+    std::filesystem::path damagedCopy_;
 };
 
 // Moves `file` and its companion files (-wal, -shm, -journal) to "<name>.damaged-<UTC time>",

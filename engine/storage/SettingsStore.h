@@ -49,6 +49,9 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // False when writes last only for this run (in-memory or read-only store).
     bool IsPersistent() const { return database_.Persistent(); }
+    // Where the damaged file found at opening was kept (this store started afresh); empty when
+    // the file was sound. The game tells the player once.
+    const std::filesystem::path& DamagedCopy() const { return database_.DamagedCopy(); }
 
 private:
     using Value = std::variant<int, float, std::string>;

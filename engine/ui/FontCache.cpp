@@ -29,6 +29,16 @@ std::string FontCache::DefaultFontPath() {
     return path;
 }
 
+std::string FontCache::OpenProblem(const std::string& path) {
+    // TTF_Init counts its callers, so this pairs with its own TTF_Quit.
+    if (TTF_Init() != 0) return std::string("font rendering does not start: ") + TTF_GetError();
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 16);
+    std::string problem = font ? "" : TTF_GetError();
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
+    return problem;
+}
+
 TTF_Font* FontCache::Font(const std::string& path, int size) {
     if (!ready_) {
         if (TTF_Init() != 0) {

@@ -23,6 +23,9 @@ public:
     // The game's text font (assets/fonts/DejaVuSans.ttf), else the system's DejaVu Sans.
     static std::string DefaultFontPath();
 
+    // Empty when the font at `path` opens; otherwise why it does not. Nothing is logged or cached.
+    static std::string OpenProblem(const std::string& path);
+
     // Null (logged once per font) when the font cannot be opened or the text is empty.
     std::shared_ptr<Texture> Render(const std::string& fontPath, int pixelSize,
                                     const std::string& text);

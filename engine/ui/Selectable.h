@@ -23,6 +23,9 @@ public:
     // Shown instead of the image's own sprite while pressed / not interactable (the UI kit's
     // "_pressed" and "_disabled" frames); null keeps the sprite and only tints.
     std::shared_ptr<Sprite> pressedSprite, disabledSprite;
+    // A finger may slide onto the control to press it and off it to let go, as a phone game's
+    // run and jump controls work; otherwise the pointer that pressed it holds it until it comes up.
+    bool slideable = false;
 
     // Interactable, enabled, active, and no canvas group above says otherwise.
     bool IsInteractable() const;

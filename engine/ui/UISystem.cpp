@@ -117,7 +117,30 @@ void UISystem::HandlePointers(const std::vector<Pointer>& pointers) {
         // Callbacks may show or hide panels: later pointers see the changed layout.
         if (pointer.pressed() && Press(pointer)) Layout(Screen::width, Screen::height);
         if (pointer.released() && Release(pointer)) Layout(Screen::width, Screen::height);
+        if (pointer.phase == PointerPhase::Held && Slide(pointer))
+            Layout(Screen::width, Screen::height);
     }
+}
+
+bool UISystem::Slide(const Pointer& pointer) {
+    Graphic* over = Raycast(pointer.position);
+    Selectable* under = over ? ControlOf(over) : nullptr;
+    auto hold = std::find_if(holds_.begin(), holds_.end(),
+                             [&](const Hold& h) { return h.pointer == pointer.id; });
+    bool changed = false;
+    if (hold != holds_.end()) {
+        Selectable* held = hold->control.Get();
+        if (held == under || (held && !held->slideable)) return false;
+        holds_.erase(hold);
+        if (held) held->PointerUp(false);
+        changed = true;
+    }
+    if (under && under->slideable && under->IsInteractable()) {
+        holds_.push_back({pointer.id, under});
+        under->PointerDown();
+        changed = true;
+    }
+    return changed;
 }
 
 // Controls hidden or switched off while held, and pointers that vanished without coming up,

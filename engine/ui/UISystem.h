@@ -15,7 +15,9 @@
 // (Physics2D::SendTap: the topmost collider that accepts taps gets OnMouseDown). Each pointer owns
 // the control it pressed until it comes up (a click when it comes up over that control); a held
 // control that is hidden, disabled or made non-interactable is released at the next frame start,
-// without a click.
+// without a click. Slideable controls are the exception: a held pointer that moves off one lets
+// it go (without a click) and one that moves onto one presses it, so a thumb slides from one
+// run control to the other.
 
 #include <functional>
 #include <vector>
@@ -80,6 +82,9 @@ private:
     bool Press(const Pointer& pointer);
     bool Release(const Pointer& pointer);
     void ReleaseLost(const std::vector<Pointer>& pointers);
+    // A held pointer over a different control than the one it holds; true when a slideable
+    // control was let go or pressed.
+    bool Slide(const Pointer& pointer);
     void WorldTap(Vec2 screenPixel);
     static Selectable* ControlOf(Graphic* graphic);
 

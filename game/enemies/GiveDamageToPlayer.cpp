@@ -10,10 +10,11 @@ namespace game {
 
 void GiveDamageToPlayer::Awake() {
     owner_ = gameObject().GetComponentInParent<BaseEnemyController>();
+    playerLayer_ = engine::Layers::NameToLayer("Player");
 }
 
 void GiveDamageToPlayer::OnTouch(engine::Collider2D& other) {
-    if (other.gameObject().layer != engine::Layers::NameToLayer("Player")) return;
+    if (other.gameObject().layer != playerLayer_) return;
     if (owner_ && owner_->isDie) return;
     if (auto* player = other.gameObject().GetComponentInParent<CharacterController>())
         player->TakeDamage(&gameObject());

@@ -21,6 +21,9 @@ private:
     // The enemy this contact belongs to, if any: a dead one hurts no one, also through a
     // contact on a part of it that stays switched on (the plant's head).
     BaseEnemyController* owner_ = nullptr;
+    // Layer names are set once at start-up, before any level object is made; a touch repeats
+    // on every step, so the name is looked up once.
+    int playerLayer_ = -1;
 };
 
 }  // namespace game

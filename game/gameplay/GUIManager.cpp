@@ -28,6 +28,9 @@ namespace {
 bool Shown(const engine::Component* panel) {
     return panel && panel->gameObject().activeSelf();
 }
+bool Shown(const engine::GameObject* panel) {
+    return panel && panel->activeSelf();
+}
 }  // namespace
 
 void GUIManager::Awake() {
@@ -46,6 +49,30 @@ void GUIManager::SetIconBullet() {
 void GUIManager::Update() {
     UpdateFireButton();
     ReadPauseKey();
+    KeepBannerOffControls();
+}
+
+bool GUIManager::IsLevelEndShown() const {
+    return Shown(panelEndWorld) || Shown(panelFreeCoin) || Shown(panelCompleteWorld) ||
+           Shown(panelRate);
+}
+
+bool GUIManager::IsPanelShown() const {
+    return IsLevelEndShown() || Shown(panelPause) || Shown(panelStartWorld) ||
+           Shown(panelContinue) || Shown(panelGameOver) || Shown(panelTimeOut);
+}
+
+bool GUIManager::AreControlsLive() const {
+    return panelController && panelController->activeInHierarchy() && engine::Time::timeScale > 0 &&
+           !IsPanelShown();
+}
+
+// The banner strip spans the bottom edge, where the thumbs are. Screens show it while they
+// wait for a choice; whatever asks for it while play runs under the fingers (a late ad
+// callback, say) does not keep it there.
+void GUIManager::KeepBannerOffControls() {
+    MaxAdController* ads = MaxAdController::Instance();
+    if (ads->bannerWanted() && AreControlsLive()) ads->HideBanner();
 }
 
 void GUIManager::UpdateFireButton() {
@@ -136,6 +163,8 @@ void GUIManager::ShowPanelShopStart() {
 }
 
 void GUIManager::TimeOut() {
+    // A won level is past its clock; its panels own the screen.
+    if (IsLevelEndShown()) return;
     engine::Time::timeScale = 0;
     if (panelController) panelController->SetActive(false);
     if (panelTimeOut) panelTimeOut->SetActive(true);
@@ -146,7 +175,7 @@ engine::Routine GUIManager::IETimeOut() {
     co_await engine::WaitForSecondsRealtime(kTimeOutNotice);
     if (panelTimeOut) panelTimeOut->SetActive(false);
     GamePlayController* play = GamePlayController::Instance();
-    if (!play) co_return;
+    if (!play || play->isLevelWon || IsLevelEndShown()) co_return;
     if (play->CanRevive())
         ShowPanelContinue();
     else

@@ -74,6 +74,10 @@ public:
     void ShowPanelContinue();
     void ShowPanelGameOver();
     void ShowPanelRate();
+    // One of the panels that follow a won level is open (world end, bonus, level clear, rate).
+    bool IsLevelEndShown() const;
+    // The movement controls take fingers: shown, the world running and no panel over them.
+    bool AreControlsLive() const;
 
 protected:
     void Awake() override;
@@ -85,6 +89,8 @@ protected:
 private:
     void UpdateFireButton();
     void ReadPauseKey();
+    void KeepBannerOffControls();
+    bool IsPanelShown() const;
 };
 
 }  // namespace game

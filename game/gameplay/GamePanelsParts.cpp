@@ -166,14 +166,14 @@ PanelCompleteWorld* BuildCompleteWorld(Transform& canvas) {
 
 PanelEndWorld* BuildEndWorld(Transform& canvas) {
     Transform* body = nullptr;
-    engine::GameObject* root =
-        PanelFrame(canvas, "PanelEndWorld", "panel_dark", {1000, 380}, &body);
+    engine::GameObject* root = PanelFrame(canvas, "PanelEndWorld", "panel", {940, 420}, &body);
+    Ribbon(*body, "CASTLE CLEAR!");
     auto* panel = root->AddComponent<PanelEndWorld>();
-    kit::Picture(*body, "Key", "icon_key", kCentre, {0, 120}, {84, 84});
-    panel->textMessage = kit::Label(*body, "TextMessage", "", 34, kCentre, {0, 24}, {780, 90},
-                                    kit::kPaper, engine::Text::Align::Left);
+    kit::Picture(*body, "Key", "icon_key", kCentre, {0, 96}, {84, 84});
+    panel->textMessage = kit::Label(*body, "TextMessage", "", 34, kCentre, {0, 4}, {800, 90},
+                                    kit::kInk, engine::Text::Align::Left);
     panel->textMessage->font = kit::TitleFont();
-    panel->buttonOk = WideButton(*body, "ButtonOk", "green", "OK", {0, -118}, {220, 96});
+    panel->buttonOk = WideButton(*body, "ButtonOk", "green", "OK", {0, -132}, {220, 96});
     return panel;
 }
 

@@ -57,7 +57,7 @@ void GamePlayController::StartGame() {
 }
 
 void GamePlayController::Update() {
-    if (isEndGame) return;
+    if (isEndGame || isLevelWon) return;
     if (timePlay > 0) {
         timePlay -= engine::Time::deltaTime;
         ShowTime();
@@ -152,7 +152,12 @@ int GamePlayController::SpawnEnemy() {
     return ++indexEnemy;
 }
 
+void GamePlayController::WinLevel() {
+    isLevelWon = true;
+}
+
 void GamePlayController::ShowPanelBonus() {
+    WinLevel();
     if (guiManager && guiManager->panelFreeCoin) {
         guiManager->panelFreeCoin->SetActive(true);
         return;

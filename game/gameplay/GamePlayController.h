@@ -32,6 +32,7 @@ public:
     float timePlay = kTimePlay;                   // seconds left
     bool isEndGame = false;                       // the timer ran out (until a revive)
     bool isPause = false;                         // a pausing panel is open
+    bool isLevelWon = false;  // the key is taken, the pole grabbed or a warp pipe taken
     engine::Text* textTime = nullptr;
     engine::Text* textWorld = nullptr;
     engine::Text* textCoin = nullptr;
@@ -50,6 +51,9 @@ public:
     // A death (or time-out) without revive: one life less, then game over or a fresh start of
     // the level.
     void LoseLife();
+    // The level is won: the timer stands from now on, so no time-out can follow the key or the
+    // pole while the player reads the level-end panels.
+    void WinLevel();
     // Back into play at the last safe position, with at least a minute on the clock.
     void Revive();
     // The player is in the early part of the level, where a revive may offer boost items.

@@ -31,6 +31,7 @@ namespace {
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 constexpr float kHudTop = -18, kHudHeight = 64;
 constexpr int kHudFont = 28;
+constexpr float kFireBadgeAlpha = 0.8f;  // the bullet badge, as see-through as the controls
 
 // A dark rounded pill of the HUD with an optional icon at its left and a text.
 engine::Text* HudPill(Transform& hud, const std::string& name, const std::string& icon, Vec2 anchor,
@@ -124,11 +125,15 @@ void DressFireButton(GUIManager* gui) {
     engine::Button* fire = gui->buttonFire;
     if (!fire) return;
     gui->canvasButtonFire = fire->gameObject().AddComponent<engine::CanvasGroup>();
+    // On the button's picture, not its wider touch zone.
+    Transform& picture = fire->targetGraphic ? fire->targetGraphic->transform() : fire->transform();
     engine::Image* frame =
-        kit::Picture(fire->transform(), "BulletFrame", "frame_slot", kTopRight, {6, 6}, {60, 60});
+        kit::Picture(picture, "BulletFrame", "frame_slot", kTopRight, {8, 8}, {44, 44});
     frame->raycastTarget = false;
-    gui->iconBullet = kit::Icon(frame->transform(), "icon_bullet_0", 40);
+    frame->color.a = kFireBadgeAlpha;
+    gui->iconBullet = kit::Icon(frame->transform(), "icon_bullet_0", 30);
     gui->iconBullet->GetComponent<engine::RectTransform>()->anchoredPosition = {};
+    gui->iconBullet->color.a = kFireBadgeAlpha;
     for (int id = 0;; ++id) {
         auto sprite = kit::Sprite("icon_bullet_" + std::to_string(id));
         if (!sprite) break;

@@ -7,6 +7,7 @@
 #include "game/core/SoundController.h"
 #include "game/enemies/BossController.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/player/CharacterController.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void ItemKey::OnTriggerEnter2D(engine::Collider2D& other) {
     player->isSaving = true;
     isActive = true;
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+    if (GamePlayController* play = GamePlayController::Instance()) play->WinLevel();
     if (GUIManager* gui = GUIManager::Instance(); gui && gui->panelEndWorld)
         gui->panelEndWorld->SetActive(true);
     SoundController* sound = SoundController::Instance();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -101,6 +102,7 @@ void MapLoader::Start() {
 
 void MapLoader::LoadMap(const std::string& name) {
     if (!mapAssetManager) mapAssetManager = &MapAssetManager::Shared();
+    engine::Timings::Mark("map open -> first level present");
     textMap = mapAssetManager->LoadMap(name);
     if (!textMap) {
         engine::Log::Error("Map " + name + " is not among the game's maps; back to the menu");

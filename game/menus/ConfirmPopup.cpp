@@ -1,5 +1,6 @@
 #include "game/menus/ConfirmPopup.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -14,12 +15,31 @@
 namespace game {
 namespace {
 
+// A word too long for a line (a file's folder) is cut after a "/" where it has one, else where
+// the line ends.
+std::vector<std::string> Pieces(const std::string& word, size_t width) {
+    std::vector<std::string> pieces;
+    size_t at = 0;
+    while (word.size() - at > width) {
+        size_t slash = word.rfind('/', at + width - 1);
+        size_t cut = slash != std::string::npos && slash > at ? slash + 1 : at + width;
+        pieces.push_back(word.substr(at, cut - at));
+        at = cut;
+    }
+    pieces.push_back(word.substr(at));
+    return pieces;
+}
+
 // Greedy line breaking at spaces, at most `width` characters a line where words allow.
 std::vector<std::string> BreakLines(const std::string& text, size_t width) {
-    std::istringstream words(text);
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        for (std::string& piece : Pieces(word, std::max<size_t>(width, 1)))
+            words.push_back(std::move(piece));
     std::vector<std::string> lines;
     std::string line;
-    for (std::string word; words >> word;) {
+    for (const std::string& word : words) {
         if (!line.empty() && line.size() + 1 + word.size() > width) {
             lines.push_back(line);
             line.clear();

@@ -81,6 +81,7 @@ void CharacterAutoMove::Check(engine::Collider2D& other) {
 void CharacterAutoMove::TouchPole(engine::Collider2D& pole) {
     engine::Log::Error("Pole");
     characterController->isAutoMove = true;
+    if (GamePlayController* play = GamePlayController::Instance()) play->WinLevel();
     characterController->Pole();
     BaseObjectController* body = characterController->baseObjectController;
     body->gravityScale = 0.4f;

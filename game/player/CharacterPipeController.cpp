@@ -3,12 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/level/PipeController.h"
 #include "game/physics/BaseObjectController.h"
 #include "game/player/CharacterController.h"
 
 namespace game {
+
+namespace {
+constexpr float kSidewaysTurn = 90;  // degrees, anticlockwise
+}  // namespace
 
 void CharacterPipeController::Awake() {
     if (!characterController)
@@ -20,10 +25,17 @@ void CharacterPipeController::Start() {
     if (!pipeController) ShowPipeButton(false);
 }
 
-void CharacterPipeController::ShowPipeButton(bool show) {
+void CharacterPipeController::ShowPipeButton(bool show, const PipeController* pipe) {
     GUIManager* gui = GUIManager::Instance();
     if (!gui || !gui->buttonPipe) return;
     engine::GameObject& button = gui->buttonPipe->gameObject();
+    if (show && pipe) {
+        // The button's picture points down; a quarter turn anticlockwise points it right.
+        engine::Graphic* picture = gui->buttonPipe->targetGraphic;
+        engine::Transform& arrow = picture ? picture->transform() : button.transform();
+        float turn = pipe->isHorizontal ? kSidewaysTurn : 0;
+        if (arrow.localEulerAngles().z != turn) arrow.SetLocalEulerAngles({0, 0, turn});
+    }
     if (button.activeSelf() != show) button.SetActive(show);
 }
 
@@ -40,7 +52,9 @@ void CharacterPipeController::OnTriggerExit2D(engine::Collider2D& other) {
 void CharacterPipeController::Update() {
     if (!pipeController || !pipeController->isComeIn || !characterController) return;
     const BaseObjectController* body = characterController->baseObjectController;
-    ShowPipeButton(body && body->hasJustGrounded);
+    GUIManager* gui = GUIManager::Instance();
+    bool live = gui && gui->AreControlsLive();
+    ShowPipeButton(live && body && body->hasJustGrounded, pipeController);
 }
 
 void CharacterPipeController::CheckPipe() {

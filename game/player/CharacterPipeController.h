@@ -11,6 +11,8 @@ class PipeController;
 
 // The player's side of pipes: remembers the pipe the player's box touches, shows the pipe
 // button while the player stands at an entry pipe and enters the pipe when the button is used.
+// The button shows only while the movement controls are live (never over the start panel) and
+// points down for a pipe in the floor, right for one in a wall.
 // Sits on the player's root object, whose body box is the area that touches pipe triggers.
 class CharacterPipeController : public engine::Behaviour {
 public:
@@ -31,7 +33,8 @@ protected:
     void Update() override;
 
 private:
-    static void ShowPipeButton(bool show);
+    // Shows or hides the pipe button; shown, its arrow points the way into `pipe`.
+    static void ShowPipeButton(bool show, const PipeController* pipe = nullptr);
 };
 
 }  // namespace game

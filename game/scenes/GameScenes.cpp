@@ -14,6 +14,7 @@
 #include "game/level/LevelSceneParts.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
+#include "game/menus/DamagedSettingsNotice.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/ShopDumpSection.h"
 #include "game/player/CharacterController.h"
@@ -93,6 +94,7 @@ void BuildMainGameScene(World& world) {
 
     // The level is shown paused with the player hidden until the start panel lets play begin.
     playerObject->SetActive(false);
+    DamagedSettingsNotice::ShowOnce();
 }
 
 void RegisterGameScenes(World& world) {

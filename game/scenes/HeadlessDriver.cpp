@@ -6,14 +6,17 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Platform.h"
 #include "engine/app/StandardModules.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
+#include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
 #include "game/scenes/RunServices.h"
@@ -68,7 +71,9 @@ const char* Usage() {
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
            "                         key is reached or the player dies (see tools/bot)\n"
            "  --cheats               the main menu shows the testers' cheat button\n"
-           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n";
+           "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
+           "  --timings              print process start -> first present and map open ->\n"
+           "                         first level present, in milliseconds\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -138,6 +143,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--timings") {
+                o.timings = true;
             } else if (a == "--cheats") {
                 o.cheats = true;
             } else if (a == "--remote-config") {
@@ -196,6 +203,11 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 }  // namespace
 
 int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+    if (o.timings) engine::Timings::Enable();
+    if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
+        ReportStartupFailure(problem, !o.headless);
+        return kExitAssetsUnusable;
+    }
     if (o.bot && !makeAutoplayer) {
         engine::Log::Error("--bot: this build of the game has no autoplay bot");
         return 2;
@@ -264,9 +276,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
 
     int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
+    std::vector<bool> taken(o.screenshots.size(), false);
     app.afterFrame = [&](long frame) {
-        for (auto& [at, path] : o.screenshots)
-            if (at == frame && (!display || !display->SaveScreenshot(path))) code = 1;
+        for (size_t i = 0; i < o.screenshots.size(); ++i) {
+            auto& [at, path] = o.screenshots[i];
+            if (at != frame) continue;
+            taken[i] = true;
+            if (!display || !display->SaveScreenshot(path)) code = 1;
+        }
     };
 
     if (level.empty()) {
@@ -278,6 +295,14 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
         app.world().scenes().LoadSceneImmediate("MainGame");
     }
     app.Run();
+    for (size_t i = 0; i < o.screenshots.size(); ++i) {
+        if (taken[i]) continue;
+        auto& [at, path] = o.screenshots[i];
+        engine::Log::Error("--screenshot " + std::to_string(at) + ":" + path +
+                           ": the run ended after " + std::to_string(app.frame()) +
+                           " frames, before that frame");
+        code = 1;
+    }
 
     if (!o.dumpFile.empty()) {
         std::ofstream out(o.dumpFile);

@@ -39,6 +39,8 @@ struct RunOptions {
     bool bot = false;
     bool cheats = false;                     // the menu's cheat button (testers)
     std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
+    // Prints the start-up and level-load figures the game measures on itself.
+    bool timings = false;
 };
 
 // Plays the level in a person's place for --bot, with the player's own controls. The executable

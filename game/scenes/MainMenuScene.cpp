@@ -18,6 +18,7 @@
 #include "game/core/PlaySoundOnClick.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
+#include "game/menus/DamagedSettingsNotice.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PanelShopMenuController.h"
 #include "game/scenes/MenuPanels.h"
@@ -167,6 +168,8 @@ MainMenuController* BuildMainMenuScene(World& world) {
         menu->buttonCheat->gameObject().SetActive(true);
         menu->buttonCheat->onClick.Add([menu] { menu->OnClickCheat(); });
     }
+    // A save that had to be set aside is reported over the menu, once per run.
+    DamagedSettingsNotice::ShowOnce();
     return menu;
 }
 

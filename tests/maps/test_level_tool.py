@@ -352,5 +352,44 @@ class WorldOneTest(unittest.TestCase):
                     self.assertEqual((h["x"], h["y"]), self.maps[name].cell_centre(h["col"], h["row"]))
 
 
+class WorldTwoTest(unittest.TestCase):
+    """The water world: fish and lifts, world 1's walkers, turtles and plants, a castle at the end
+    and a hidden vault with the warp pipe that skips ahead."""
+
+    NUMBERED = ["level2_1", "level2_2", "level2_3", "level2_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for name in cls.NUMBERED + ["level2bonus"]:
+            _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
+
+    def test_every_level_has_fish_and_the_world_its_whole_set(self):
+        for name in self.NUMBERED:
+            self.assertTrue(self.maps[name].cells_with("Monster", ID["fish"]), name)
+        items = {v for n in self.NUMBERED for v in self.maps[n].layers["Item"] if v}
+        monsters = {v for n in self.NUMBERED for v in self.maps[n].layers["Monster"] if v}
+        for name in ("vertical_platform", "brick_coin"):
+            self.assertIn(ID[name], items, name)
+        self.assertTrue(items & {ID["hidden_life"], ID["hidden_bullet"], ID["hidden_shield"]})
+        for name in ("mushroom_enemy", "turtle_walk", "turtle_jump", "plant", "fish", "boss"):
+            self.assertIn(ID[name], monsters, name)
+        self.assertNotIn(ID["gift"], items)
+
+    def test_the_castle_ends_at_the_key_and_the_others_at_the_pole(self):
+        for name in self.NUMBERED[:3]:
+            self.assertEqual(len(self.maps[name].cells_with("Item", ID["finish_point"])), 1, name)
+        castle = self.maps["level2_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+
+    def test_the_vault_under_2_1_warps_past_2_2(self):
+        shore, vault, lagoon = self.maps["level2_1"], self.maps["level2bonus"], self.maps["level2_3"]
+        self.assertTrue(any(p.is_entry and p.target == "level2bonus" for p in shore.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level2_1" for p in vault.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level2_3" for p in vault.pipes))
+        self.assertTrue(any(not p.is_entry and p.target == "level2bonus" for p in lagoon.pipes))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -130,3 +130,35 @@ TEST_F(Collider, ALevelBuiltAtOnceGetsItsTreeRebuiltAndStaysQueryable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pooled object wakes at the origin and is placed afterwards, which takes it to the moving
+// tree before the end of the frame; a level of nothing else leaves the still tree empty or
+// nearly so by the time it would be rebuilt.
+TEST(ColliderBurst, CollidersPlacedAfterSpawningWithAnyMixOfStillOnesStayQueryable) {
+    struct Scene : PhysicsFixture {
+        void TestBody() override {}
+    };
+    struct Case {
+        int placed, still;
+    };
+    for (Case c : {Case{70, 0}, Case{70, 1}, Case{70, 2}, Case{64, 0}, Case{200, 3}}) {
+        SCOPED_TRACE(std::to_string(c.placed) + " placed, " + std::to_string(c.still) + " still");
+        Scene scene;
+        std::vector<BoxCollider2D*> coins;
+        for (int i = 0; i < c.placed; ++i) {
+            coins.push_back(scene.Box("coin", {0, 0}, {0.3f, 0.3f}, PhysicsFixture::kItem));
+            coins.back()->transform().SetPosition({i * 0.56f, 1, 0});
+        }
+        for (int i = 0; i < c.still; ++i)
+            scene.Box("ground", {i * 0.56f, 0}, {0.56f, 0.56f});
+        scene.world.Frame(0);
+        scene.world.Frame(0);
+        EXPECT_EQ(Physics2D::Raycast({0.56f * 5, 3}, {0, -1}, 5).collider, coins[5]);
+        EXPECT_EQ(scene.world.System<PhysicsSystem>().proxyCount(),
+                  static_cast<size_t>(c.placed + c.still));
+    }
+}
+
+}  // namespace

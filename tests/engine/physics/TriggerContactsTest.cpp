@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/Physics2D.h"
@@ -190,6 +193,98 @@ TEST_F(TriggerContacts, DestroyInsideACallbackLeavesNoDanglingCollider) {
     EXPECT_EQ(j, (Journal{"player.Enter(shell)", "player.Exit(shell)", "player.Enter(spike)",
                           "spike.Enter(player)"}));
     EXPECT_EQ(Step(), (Journal{"player.Stay(spike)", "spike.Stay(player)"}));
+}
+
+// The pass looks only around what changed since the last step; this checks it against every
+// pair tested by hand, step after step, while random things happen between steps: moves,
+// switching objects and colliders off and on, layer and trigger changes, a body switched off,
+// a layer pair turned off, new parents. Boxes sit on a quarter-unit grid, so touching edges
+// are exact.
+TEST_F(TriggerContacts, OnlyWhatChangedLooksYetEveryPairIsFound) {
+    constexpr int kThings = 40;
+    std::vector<BoxCollider2D*> things;
+    std::vector<GameObject*> bodies;
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto spot = [&] {
+        return Vec2{static_cast<float>(next(40)) * 0.25f, static_cast<float>(next(12)) * 0.25f};
+    };
+    const int layers[] = {kGround, kPlayer, kMonster, kItem};
+    for (int i = 0; i < 3; ++i) {
+        bodies.push_back(world.CreateGameObject("body" + std::to_string(i)));
+        bodies.back()->AddComponent<Rigidbody2D>();
+    }
+    for (int i = 0; i < kThings; ++i)
+        things.push_back(Thing("t" + std::to_string(i), spot(), next(2) == 0, layers[next(4)]));
+    auto groupOf = [](const BoxCollider2D* c) -> const void* {
+        return c->attachedRigidbody() ? static_cast<const void*>(c->attachedRigidbody()) : c;
+    };
+    auto expected = [&] {
+        std::set<std::string> pairs;
+        for (int i = 0; i < kThings; ++i)
+            for (int j = i + 1; j < kThings; ++j) {
+                const BoxCollider2D* a = things[i];
+                const BoxCollider2D* b = things[j];
+                if (!a->isLive() || !b->isLive() || (!a->isTrigger && !b->isTrigger)) continue;
+                if (groupOf(a) == groupOf(b)) continue;
+                if (Physics2D::GetIgnoreLayerCollision(a->gameObject().layer,
+                                                       b->gameObject().layer))
+                    continue;
+                Bounds2 x = a->bounds(), y = b->bounds();
+                if (x.max.x < y.min.x || y.max.x < x.min.x || x.max.y < y.min.y ||
+                    y.max.y < x.min.y)
+                    continue;
+                pairs.insert(a->gameObject().name() + "|" + b->gameObject().name());
+            }
+        return pairs;
+    };
+    auto heard = [&](const Journal& journal) {
+        std::set<std::string> pairs;
+        for (const std::string& line : journal) {
+            auto dot = line.find('.'), open = line.find('(');
+            std::string kind = line.substr(dot + 1, open - dot - 1);
+            if (kind == "Exit") continue;
+            std::string self = line.substr(0, dot);
+            std::string other = line.substr(open + 1, line.size() - open - 2);
+            int si = std::stoi(self.substr(1)), oi = std::stoi(other.substr(1));
+            pairs.insert(si < oi ? self + "|" + other : other + "|" + self);
+        }
+        return pairs;
+    };
+    for (int step = 0; step < 400; ++step) {
+        for (int change = 0, changes = static_cast<int>(next(4)); change < changes; ++change) {
+            BoxCollider2D* t = things[next(kThings)];
+            GameObject& object = t->gameObject();
+            // Mostly moves and switching, which the pass follows collider by collider; now
+            // and then a change to who may meet, after which it looks at everything once.
+            const uint32_t what = next(40);
+            if (what < 20) {
+                Vec2 at = spot();
+                object.transform().SetPosition({at.x, at.y, 0});
+            } else if (what < 26) {
+                object.SetActive(!object.activeSelf());
+            } else if (what < 32) {
+                t->SetEnabled(!t->enabled());
+            } else if (what < 37) {
+                object.transform().SetParent(next(2) ? &bodies[next(3)]->transform() : nullptr);
+            } else if (what == 37) {
+                object.layer = layers[next(4)];
+            } else if (what == 38) {
+                t->isTrigger = !t->isTrigger;
+            } else {
+                auto* body = bodies[next(3)]->GetComponent<Rigidbody2D>();
+                body->simulated = !body->simulated;
+            }
+        }
+        if (step % 50 == 25)
+            Physics2D::SetLayerCollision(kItem, kMonster,
+                                         Physics2D::GetIgnoreLayerCollision(kItem, kMonster));
+        Journal journal = Step();
+        ASSERT_EQ(heard(journal), expected()) << "step " << step;
+    }
 }
 
 }  // namespace

@@ -126,6 +126,44 @@ TEST_F(UISystemTest, TwoPointersHoldRunAndJumpTogether) {
     EXPECT_EQ(run.clicks, 0);
 }
 
+// Slideable controls follow the finger: off one lets it go, onto one presses it. A plain button
+// stays with the pointer that pressed it until that pointer comes up.
+TEST_F(UISystemTest, AFingerSlidesBetweenSlideableControlsAndOffThem) {
+    Probe left, right, menu;
+    Button* leftButton = MakeButton(hud, "Left", 0, 600);
+    Button* rightButton = MakeButton(hud, "Right", 100, 600);
+    Button* menuButton = MakeButton(hud, "Menu", 600, 100);
+    leftButton->slideable = rightButton->slideable = true;
+    left.Watch(leftButton);
+    right.Watch(rightButton);
+    menu.Watch(menuButton);
+    auto move = [this](int id, float x, float y) {
+        Frame([&] { Input::SimulatePointer(id, x, y, PointerPhase::Held); });
+    };
+
+    Frame([] { Down(1, 50, 650); });
+    move(1, 150, 650);
+    EXPECT_EQ(left.releases, 1) << "slid onto the other control";
+    EXPECT_EQ(right.presses, 1);
+    EXPECT_TRUE(rightButton->isPressed());
+    move(1, 640, 400);
+    EXPECT_EQ(right.releases, 1) << "slid off onto nothing";
+    move(1, 50, 650);
+    EXPECT_EQ(left.presses, 2) << "a finger still down slides onto a control";
+    Frame([] { Up(1, 50, 650); });
+    EXPECT_EQ(left.releases, 2);
+    EXPECT_EQ(left.clicks + right.clicks, 1) << "only the last control, where it came up";
+
+    // A plain button does not let go when the finger slides off, nor slides onto others.
+    Frame([] { Down(2, 650, 150); });
+    move(2, 150, 650);
+    EXPECT_TRUE(menuButton->isPressed());
+    EXPECT_EQ(right.presses, 1);
+    Frame([] { Up(2, 150, 650); });
+    EXPECT_EQ(menu.releases, 1);
+    EXPECT_EQ(menu.clicks, 0);
+}
+
 TEST_F(UISystemTest, AShownPanelBlocksTheHudAndPopupsSitOverPanels) {
     Probe pause, resume, ok;
     pause.Watch(MakeButton(hud, "Pause", 100, 100));

@@ -10,16 +10,17 @@
 namespace level_test {
 namespace {
 
-// Every packaged map of world 1 builds without an error line: every terrain cell becomes a tile,
-// every collider object a collider, and the player stands on the start cell.
+// Every packaged map of worlds 1 and 2 builds without an error line: every terrain cell becomes a
+// tile, every collider object a collider, and the player stands on the start cell.
 class WorldMapsTest : public LevelScene {};
 
-TEST_F(WorldMapsTest, EveryWorldOneMapBuildsCleanly) {
+TEST_F(WorldMapsTest, EveryMapOfWorldsOneAndTwoBuildsCleanly) {
     catalogue.ScanFolder(std::string(MQ_SOURCE_DIR) + "/assets/maps");
     std::vector<std::string> names;
     for (const auto& map : catalogue.textMaps)
-        if (map.name().rfind("level1", 0) == 0) names.push_back(map.name());
-    ASSERT_GE(names.size(), 4u);
+        if (map.name().rfind("level1", 0) == 0 || map.name().rfind("level2", 0) == 0)
+            names.push_back(map.name());
+    ASSERT_GE(names.size(), 10u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         engine::LogCapture lines;

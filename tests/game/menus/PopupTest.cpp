@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,11 +11,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/BasePopup.h"
 #include "game/menus/ConfirmPopup.h"
+#include "game/menus/DamagedSettingsNotice.h"
 
 namespace game {
 namespace {
@@ -105,6 +110,39 @@ TEST_F(PopupTest, CaptionsDefaultToYesAndNoAndEachShortFormPicksItsButtons) {
     }
     ConfirmPopup::Init()->ShowPopup("T", "M", {}, {}, "Sure", "Never", {}, false, true);
     EXPECT_EQ(ConfirmPopup::_instance->textNo->text, "Never");
+}
+
+// A damaged settings file is set aside and a fresh one started; the player hears of it once,
+// with the name and folder of the kept file, and never again once the fresh file opens cleanly.
+TEST_F(PopupTest, ADamagedSettingsFileIsReportedOnceWithWhereItWasKept) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("mq-damaged-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "settings.db") << "these bytes are no database, but someone's coins";
+    DamagedSettingsNotice::ResetForTest();
+    engine::Settings::Bind(engine::SettingsStore::Open(folder / "settings.db"));
+    const fs::path kept = engine::Settings::Store().DamagedCopy();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(fs::exists(kept));
+
+    DamagedSettingsNotice::ShowOnce();
+    auto* popup = dynamic_cast<ConfirmPopup*>(BasePopup::CurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->textTitle->text, DamagedSettingsNotice::kTitle);
+    EXPECT_NE(popup->message().find(kept.filename().string()), std::string::npos);
+    EXPECT_NE(popup->message().find(folder.string()), std::string::npos);
+    popup->buttonYes->onClick();
+    EXPECT_EQ(BasePopup::CurrentPopup(), nullptr);
+    DamagedSettingsNotice::ShowOnce();
+    EXPECT_EQ(BasePopup::CurrentPopup(), nullptr) << "once per run";
+
+    DamagedSettingsNotice::ResetForTest();  // the next run opens the fresh file
+    engine::Settings::Bind(engine::SettingsStore::Open(folder / "settings.db"));
+    EXPECT_TRUE(engine::Settings::Store().DamagedCopy().empty());
+    DamagedSettingsNotice::ShowOnce();
+    EXPECT_EQ(BasePopup::CurrentPopup(), nullptr);
+    engine::Settings::Bind(nullptr);
+    fs::remove_all(folder);
 }
 
 TEST_F(PopupTest, TwoShowsInARowLeaveOnePopupWithTheSecondTextsAndCallbacks) {

@@ -57,6 +57,29 @@ TEST_F(ContinueTest, ReviveConfigOneTwoCountsRevivesAndVideosAndAFailedVideoChan
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainGame");
 }
 
+// The banner strip lies along the bottom edge, over the thumbs' controls: screens that wait for a
+// choice may show it, but whatever asks for it while play runs under the fingers (a late ad
+// callback, a revive) does not keep it there.
+TEST_F(ContinueTest, TheBannerNeverStaysOverLiveControls) {
+    BuildAndPlay();
+    EXPECT_TRUE(gui->AreControlsLive());
+    ads->ShowBanner();
+    Frame();
+    EXPECT_FALSE(ads->bannerWanted()) << "asked for during play";
+    EXPECT_FALSE(sdk->IsBannerShowing(MaxAdController::BannerAdUnitId()));
+
+    // A panel over the controls keeps the banner it asked for.
+    Die();
+    EXPECT_FALSE(gui->AreControlsLive());
+    EXPECT_TRUE(ads->bannerWanted()) << "the continue offer shows it";
+    Run(1);
+    EXPECT_TRUE(ads->bannerWanted());
+    Click(Continue()->buttonWatchAds);
+    ASSERT_EQ(Offer(), "closed");
+    EXPECT_TRUE(gui->AreControlsLive());
+    EXPECT_FALSE(ads->bannerWanted());
+}
+
 TEST_F(ContinueTest, SkinFourRevivesFreeOnceAPlayThenAsConfigured) {
     DataManager::SetCurrentSkin(4);
     BuildAndPlay();

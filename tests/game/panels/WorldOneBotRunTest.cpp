@@ -1,7 +1,7 @@
-// The autoplay bot plays world 1 from a fresh save inside the real game scenes, and a player's
-// finger answers every panel the way a keen player would: the start panel (the bot taps it), a
-// revive for videos after a death, the bonus wheel's triple and the level-complete double for
-// videos, five stars when the rating is asked for, OK on the world-end screen. The ads are the
+// The autoplay bot plays world 1 (and world 2) from a fresh save inside the real game scenes, and a
+// player's finger answers every panel the way a keen player would: the start panel (the bot taps
+// it), a revive for videos after a death, the bonus wheel's triple and the level-complete double
+// for videos, five stars when the rating is asked for, OK on the world-end screen. The ads are the
 // scripted SDK: every video is watched to the end.
 #include <gtest/gtest.h>
 
@@ -239,6 +239,25 @@ TEST_F(WorldOneBotRun, WorldOneThroughEveryPanelToTheSecondWorld) {
     auto store = engine::SettingsStore::Open(folder() / "settings.db");
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetString("World", ""), "2_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
+// World 2 the same way from a fresh save at 2_1 to the saved "3_1": the bot keeps to the pole in
+// 2_1 (the pearl vault's warp is another way on), every level's panels, the castle's end.
+class WorldTwoPanelsRun : public WorldOneBotRun {};
+
+TEST_F(WorldTwoPanelsRun, FromAFreshSaveAt2_1ThroughEveryPanelToTheThirdWorld) {
+    Open("2_1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "3_1"; }, 60 * 60 * 30)) << Seen(seen);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2_2 wheel", "2_2 complete", "2_3 wheel", "2_3 complete",
+                                        "2_4 wheel", "2_4 complete", "2_4 rate",
+                                        "2_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
+        << Seen(seen);
+    EXPECT_GT(earned, 0);
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "3_1");
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 

@@ -137,16 +137,52 @@ TEST_F(WorldScreensTest, TheKeyOfTheLastWorldEndsTheGameWithoutChangingTheLevel)
     EXPECT_FALSE(Shown(Wheel()));
 }
 
-TEST_F(WorldScreensTest, TakingTheKeyOpensTheWorldEndScreen) {
+// A player who reads the world-end message slowly is not killed by the clock: once the key is
+// taken the timer stands, and no time-out or continue offer opens over the screen.
+TEST_F(WorldScreensTest, TakingTheKeyOpensTheWorldEndScreenAndStopsTheClock) {
     GameData::world = "2_4";
     BuildAndPlay();
+    play->timePlay = 2;
     engine::GameObject* key = world.Instantiate(ItemTemplates::ItemKey());
     key->transform().SetPosition(player->transform().position() + engine::Vec3{0.6f, 0, 0});
     for (int frame = 0; frame < 60 && !Shown(EndWorld()); ++frame)
         Frame([] { engine::Input::SimulateKey(engine::Key::D, true); });
+    Frame([] { engine::Input::SimulateKey(engine::Key::D, false); });
     ASSERT_TRUE(Shown(EndWorld()));
     EXPECT_TRUE(player->isAutoMove);
     EXPECT_TRUE(player->isSaving);
+    EXPECT_TRUE(play->isLevelWon);
+    const float left = play->timePlay;
+    EXPECT_GT(left, 0);
+    Run(10);
+    EXPECT_EQ(play->timePlay, left);
+    EXPECT_FALSE(play->isEndGame);
+    EXPECT_FALSE(Shown(gui->panelTimeOut));
+    EXPECT_FALSE(Shown(Continue()));
+    EXPECT_EQ(gui->continueRequests, 0);
+    EXPECT_TRUE(Shown(EndWorld()));
+}
+
+// Whatever brings the clock to zero, a time-out never opens over a panel of a won level.
+TEST_F(WorldScreensTest, ATimeOutNeverOpensOverALevelEndPanel) {
+    BuildAndPlay();
+    for (engine::GameObject* panel :
+         {gui->panelEndWorld, gui->panelFreeCoin, gui->panelCompleteWorld, gui->panelRate}) {
+        SCOPED_TRACE(panel->name());
+        panel->SetActive(true);
+        gui->TimeOut();
+        Run(2);
+        EXPECT_FALSE(Shown(gui->panelTimeOut));
+        EXPECT_FALSE(Shown(Continue()));
+        EXPECT_EQ(gui->continueRequests, 0);
+        EXPECT_TRUE(panel->activeSelf());
+        panel->SetActive(false);
+    }
+    // Without one the time-out goes on to the continue offer as ever.
+    engine::Time::timeScale = 1;
+    play->timePlay = 0.05f;
+    Run(2);
+    EXPECT_TRUE(Shown(Continue()));
 }
 
 TEST_F(WorldScreensTest, WorldNumberOfAMapName) {

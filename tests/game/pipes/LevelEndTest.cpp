@@ -55,6 +55,7 @@ TEST_F(LevelEnd, RunningIntoThePoleSlidesWalksOnAndFinishesInThatOrder) {
     Player()->transform().SetPosition(pole + engine::Vec3{-0.6f, 1.5f, -5 - pole.z});
     Hold(engine::Key::D, true);
     ASSERT_TRUE(Until([&] { return Player()->isAutoMove; }, 5));
+    EXPECT_TRUE(game::GamePlayController::Instance()->isLevelWon) << "the clock stands";
     EXPECT_TRUE(finish->isActive);
     EXPECT_FLOAT_EQ(Body()->gravityScale, 0.4f);
     EXPECT_EQ(Body()->direction, 0);

@@ -6,8 +6,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/DataManager.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/PanelPause.h"
 #include "game/level/PipeController.h"
 #include "game/player/CharacterPipeController.h"
 #include "game/services/LoadingSceneManager.h"
@@ -155,8 +157,13 @@ TEST_F(GameScenes, ExitPipesAPipeInUseAndUnknownTargetsTakeNobody) {
 // The button shows while the player stands on an entry pipe, not in the air, not elsewhere and
 // never at an exit pipe.
 TEST_F(GameScenes, ThePipeButtonShowsOnlyWhileStandingAtAnEntryPipe) {
-    Play("9_1");
-    engine::GameObject& button = game::GUIManager::Instance()->buttonPipe->gameObject();
+    game::GameData::world = "9_1";
+    world.scenes().LoadSceneImmediate("MainGame");
+    Frames(2);
+    engine::Button* pipeButton = game::GUIManager::Instance()->buttonPipe;
+    engine::GameObject& button = pipeButton->gameObject();
+    EXPECT_FALSE(button.activeSelf()) << "not over the start panel";
+    StartGame();
     auto* detector = Player()->characterPipeController;
     PipeController* entry = Loader()->listPipe[1];
     EXPECT_FALSE(button.activeSelf());
@@ -164,6 +171,22 @@ TEST_F(GameScenes, ThePipeButtonShowsOnlyWhileStandingAtAnEntryPipe) {
     ASSERT_TRUE(Until([&] { return detector->pipeController == entry; }, 3));
     Hold(engine::Key::D, false);
     Frames(2);
+    EXPECT_TRUE(button.activeSelf());
+    // The arrow points the way in: down into a floor pipe, right into a wall pipe.
+    engine::Transform& arrow = pipeButton->targetGraphic->transform();
+    EXPECT_EQ(arrow.localEulerAngles().z, 0);
+    entry->isHorizontal = true;
+    Frames(1);
+    EXPECT_EQ(arrow.localEulerAngles().z, 90);
+    entry->isHorizontal = false;
+    Frames(1);
+    EXPECT_EQ(arrow.localEulerAngles().z, 0);
+    // A panel over play hides it.
+    game::GUIManager::Instance()->OnClickPause();
+    Frames(1);
+    EXPECT_FALSE(button.activeSelf()) << "paused";
+    game::GUIManager::Instance()->panelPause->OnClickResume();
+    Frames(1);
     EXPECT_TRUE(button.activeSelf());
     Hold(engine::Key::Space, true);
     Frames(2);

@@ -18,7 +18,9 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/core/SimplePool.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/PanelStartWorld.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
 #include "game/physics/BaseObjectController.h"
@@ -57,7 +59,10 @@ protected:
         StartGame();
     }
     void StartGame() {
-        game::GamePlayController::Instance()->StartGame();
+        game::GamePlayController* play = game::GamePlayController::Instance();
+        if (play->guiManager && play->guiManager->panelStartWorld)
+            play->guiManager->panelStartWorld->gameObject().SetActive(false);
+        play->StartGame();
         Frames(1);
     }
     // `count` frames, the first starting with the presses and releases Hold asked for.

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/OnScreenControls.h"
 
 namespace player_test {
@@ -130,62 +131,107 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         controls = game::OnScreenControls::Build(canvas->transform(), input);
         Frame();
+        kLeft = At(controls.buttonLeft);
+        kRight = At(controls.buttonRight);
+        kJump = At(controls.buttonJump);
+        kFire = At(controls.buttonFire);
     }
     static void Finger(int id, engine::Vec2 at, engine::PointerPhase phase) {
         engine::Input::SimulatePointer(id, at.x, at.y, phase);
     }
-    static constexpr engine::Vec2 kLeft{110, 610}, kRight{285, 610}, kJump{1155, 595},
-        kFire{975, 620};
+    // The centre of a control in window pixels (y down), as laid out on the last frame.
+    static engine::Vec2 At(engine::Button* control) {
+        engine::Vec2 c = control->GetComponent<engine::RectTransform>()->rect().center();
+        return {c.x, engine::Screen::height - c.y};
+    }
 
     game::OnScreenControls controls;
+    engine::Vec2 kLeft, kRight, kJump, kFire;
+    static constexpr engine::Vec2 kMiddle{640, 360};  // over no control
 };
 
 TEST_F(OnScreenControlsTest, SeveralFingersRunJumpAndHandOverBetweenDirections) {
     using engine::PointerPhase;
-    Frame([] { Finger(1, kRight, PointerPhase::Pressed); });
+    Frame([this] { Finger(1, kRight, PointerPhase::Pressed); });
     EXPECT_TRUE(controls.buttonRight->isPressed());
     EXPECT_EQ(body->direction, 1);
-    Frame([] {
+    Frame([this] {
         Finger(1, kRight, PointerPhase::Held);
         Finger(2, kJump, PointerPhase::Pressed);
     });
     EXPECT_EQ(Played("jump"), 1) << "jump while running";
     EXPECT_EQ(body->direction, 1);
-    Frame([] {
+    Frame([this] {
         Finger(1, kRight, PointerPhase::Held);
         Finger(2, kJump, PointerPhase::Held);
     });
     EXPECT_EQ(Played("jump"), 1) << "once per press";
-    Frame([] {
+    Frame([this] {
         Finger(1, kRight, PointerPhase::Held);
         Finger(2, kJump, PointerPhase::Released);
         Finger(3, kLeft, PointerPhase::Pressed);
     });
     EXPECT_EQ(body->direction, -1) << "the latest direction pressed";
-    Frame([] {
+    Frame([this] {
         Finger(1, kRight, PointerPhase::Released);
         Finger(3, kLeft, PointerPhase::Held);
     });
     EXPECT_EQ(body->direction, -1) << "letting go of right leaves left held";
-    Frame([] { Finger(3, kLeft, PointerPhase::Released); });
+    Frame([this] { Finger(3, kLeft, PointerPhase::Released); });
     EXPECT_EQ(body->direction, 0);
     EXPECT_EQ(input->dir, 0);
 
     // Hiding the controls lets go of a held direction.
-    Frame([] { Finger(4, kRight, PointerPhase::Pressed); });
+    Frame([this] { Finger(4, kRight, PointerPhase::Pressed); });
     EXPECT_EQ(input->dir, 1);
     controls.root->SetActive(false);
-    Frame([] { Finger(4, kRight, PointerPhase::Held); });
+    Frame([this] { Finger(4, kRight, PointerPhase::Held); });
     EXPECT_EQ(input->dir, 0);
+}
+
+// A thumb slides from one run control to the other and off them, while another finger works
+// the jump control on its own.
+TEST_F(OnScreenControlsTest, AFingerSlidesBetweenDirectionsAndOffWhileAnotherStaysPut) {
+    using engine::PointerPhase;
+    Frame([this] { Finger(1, kLeft, PointerPhase::Pressed); });
+    EXPECT_EQ(body->direction, -1);
+    Frame([this] { Finger(1, kRight, PointerPhase::Held); });
+    EXPECT_EQ(body->direction, 1) << "slid from left to right";
+    EXPECT_FALSE(controls.buttonLeft->isPressed());
+    Frame([this] {
+        Finger(1, kRight, PointerPhase::Held);
+        Finger(2, kJump, PointerPhase::Pressed);
+    });
+    EXPECT_EQ(Played("jump"), 1);
+    Frame([this] {
+        Finger(1, kRight, PointerPhase::Held);
+        Finger(2, kMiddle, PointerPhase::Held);
+    });
+    EXPECT_FALSE(controls.buttonJump->isPressed()) << "slid off jump";
+    EXPECT_EQ(body->direction, 1) << "the other finger still runs";
+    Frame([this] {
+        Finger(1, kMiddle, PointerPhase::Held);
+        Finger(2, kLeft, PointerPhase::Held);
+    });
+    EXPECT_EQ(body->direction, -1) << "one finger off right, the other onto left";
+    EXPECT_FALSE(controls.buttonRight->isPressed());
+    Frame([this] {
+        Finger(1, kMiddle, PointerPhase::Released);
+        Finger(2, kMiddle, PointerPhase::Held);
+    });
+    EXPECT_EQ(body->direction, 0) << "slid off the last held direction";
+    EXPECT_EQ(input->dir, 0);
+    EXPECT_EQ(Played("jump"), 1) << "no jump from fingers passing by";
+    Frame([this] { Finger(2, kMiddle, PointerPhase::Released); });
 }
 
 TEST_F(OnScreenControlsTest, FireActsOncePerPress) {
     player->GoSpecial();
-    Frame([] { Finger(1, kFire, engine::PointerPhase::Pressed); });
+    Frame([this] { Finger(1, kFire, engine::PointerPhase::Pressed); });
     Run(1.0f);
     EXPECT_EQ(Played("fire"), 1);
-    Frame([] { Finger(1, kFire, engine::PointerPhase::Released); });
-    Frame([] { Finger(2, kFire, engine::PointerPhase::Pressed); });
+    Frame([this] { Finger(1, kFire, engine::PointerPhase::Released); });
+    Frame([this] { Finger(2, kFire, engine::PointerPhase::Pressed); });
     EXPECT_EQ(Played("fire"), 2);
 }
 

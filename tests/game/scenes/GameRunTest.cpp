@@ -2,9 +2,11 @@
 // dump: what a player would see happen, from a fresh save.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -88,6 +90,62 @@ TEST_F(GameRun, AMapThatIsNotAMapReturnsToTheMenu) {
     for (const auto& line : run.dump["errors"])
         reported |= line.get<std::string>().find("level9_9") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+// A screenshot asked for a frame the run never reaches is a failure, not a silent success.
+TEST_F(GameRun, AScreenshotPastTheLastFrameFailsTheRun) {
+    fs::path shot = folder() / "late.png";
+    Outcome run = Play("--level 1_1 --frames 10 --screenshot 50:" + shot.string(), "");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_FALSE(fs::exists(shot));
+    ASSERT_TRUE(run.dump.is_object());
+    bool reported = false;
+    for (const auto& line : run.dump["errors"])
+        reported |= line.get<std::string>().find("late.png") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+// Without its assets the game would open a blank window with invisible buttons: it stops with
+// one message and its own exit code instead.
+TEST_F(GameRun, UnusableAssetsStopTheGameWithOneMessage) {
+    // A copy of what the game checks, with one font left out or damaged.
+    auto assets = [&](const std::string& name, const std::string& missing,
+                      const std::string& damaged) {
+        const fs::path from = MQ_ASSET_DIR, to = folder() / name;
+        for (std::string file :
+             {"catalogue.json", "sprites/ui.json", "sprites/ui.png", "fonts/DejaVuSans.ttf",
+              "fonts/DejaVuSans-Bold.ttf", "fonts/LeagueSpartan-Black.otf"}) {
+            if (file.ends_with(missing)) continue;
+            fs::create_directories((to / file).parent_path());
+            fs::copy_file(from / file, to / file);
+            if (file.ends_with(damaged)) std::ofstream(to / file, std::ios::trunc) << "not a font";
+        }
+        return to;
+    };
+    const fs::path fontless = assets("fontless", "LeagueSpartan-Black.otf", "-");
+    const fs::path damaged = assets("damaged", "-", "DejaVuSans-Bold.ttf");
+
+    struct Case {
+        fs::path assets;
+        const char* names;
+    } cases[] = {{folder() / "nowhere", "nowhere"},
+                 {fontless, "LeagueSpartan-Black.otf"},
+                 {damaged, "DejaVuSans-Bold.ttf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.assets.string());
+        fs::path log = folder() / "log.txt";
+        std::string command = "MQ_ASSETS=" + c.assets.string() + " " + MQ_GAME_BINARY +
+                              " --headless --settings " + (folder() / "save").string() +
+                              " --level 1_1 --frames 5 > " + log.string() + " 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("cannot start"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.names), std::string::npos) << text;
+        EXPECT_EQ(text.find("cannot start"), text.rfind("cannot start")) << "one message";
+    }
 }
 
 TEST_F(GameRun, BadCommandLinesAreRefusedWithUsage) {

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/storage/SettingsStore.h"
 
 namespace bot_test {
@@ -27,7 +29,9 @@ protected:
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name)
             if (c == '/') c = '_';  // a parameterized test's name has its index after a slash
-        folder_ = std::filesystem::temp_directory_path() / ("mq-bot-" + name);
+        // The process id keeps apart the same test run at the same time from two checkouts.
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("mq-bot-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -7,8 +7,8 @@
   these show it).
 - Gaps: breaks in the floor, counted along the level: a run of columns with nowhere to stand
   (no solid terrain with free space above it) and nothing at the bottom of the map to stop a
-  fall, between the player start and the end. A treetop
-  or a ledge over a pit splits it in two; a lift does not (it moves).
+  fall, between the player start and the end. A treetop or a ledge over a pit splits it in
+  two; a lift does not (it moves).
 - Hidden blocks: the hidden life, bullet and shield blocks.
 """
 

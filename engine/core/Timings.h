@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Start-up and load figures the game measures on itself (`--timings`): milliseconds from the
+// process's start (its first static initialiser, after the dynamic loader) to the first frame
+// presented, and from each Mark (a map file opened) to the first frame presented after it.
+// Each figure is one line on stdout, "timings: <what> <ms> ms", so a script can read it. Off
+// unless enabled; then every call is a flag test.
+class Timings {
+public:
+    static void Enable();
+    static bool enabled() { return enabled_; }
+    // True while a figure waits for its present (a headless run then draws its frames).
+    static bool waiting() { return enabled_ && (!firstPresented_ || !pending_.empty()); }
+    // Starts the figure `what`, ended by the next present.
+    static void Mark(std::string what);
+    // A frame was presented: ends and prints the figures waiting for it.
+    static void Presented();
+    // Milliseconds since the process started.
+    static double SinceStart();
+
+private:
+    static inline bool enabled_ = false;
+    static inline bool firstPresented_ = false;
+    static inline std::string pending_;
+    static inline double markedAt_ = 0;
+};
+
+}  // namespace engine
