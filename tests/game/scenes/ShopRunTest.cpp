@@ -63,7 +63,8 @@ TEST_F(ShopRun, ASkinBoughtAndChosenInTheMenuIsWornInTheNextLevel) {
 
 TEST_F(ShopRun, ABulletKindBoughtAndChosenInTheMenuIsFiredInTheNextLevel) {
     const fs::path shot = run_.path() / "fire.png";
-    Outcome run = BuyAndPlay(1000, 2, "ToggleBullets", "Bullet1", "470 D press\n476 D release\n500 J press\n504 J release\n",
+    Outcome run = BuyAndPlay(1000, 2, "ToggleBullets", "Bullet1",
+                             "470 D press\n476 D release\n500 J press\n504 J release\n",
                              "--frames 530 --screenshot 520:" + shot.string());
     const nlohmann::json& d = run.dump;
     EXPECT_EQ(d["player"]["bullet"], "Shot/FireBolt");
