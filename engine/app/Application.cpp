@@ -120,7 +120,9 @@ void Application::RunFrames(long frames) {
     Init();
     running_ = true;
     for (long i = 0; i < frames && running_; ++i)
-        Step(config_.headless ? config_.headlessFrameTime : 1.0f / 60.0f);
+        Step(frameTimeOf        ? frameTimeOf(frame_)
+             : config_.headless ? config_.headlessFrameTime
+                                : 1.0f / 60.0f);
 }
 
 int Application::Run() {
@@ -128,7 +130,7 @@ int Application::Run() {
     running_ = true;
     if (config_.headless) {
         while (running_)
-            Step(config_.headlessFrameTime);
+            Step(frameTimeOf ? frameTimeOf(frame_) : config_.headlessFrameTime);
         return 0;
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -136,7 +138,7 @@ int Application::Run() {
     float frameTime = 1.0f / 60.0f;
     while (running_) {
         Uint64 start = SDL_GetPerformanceCounter();
-        Step(frameTime);
+        Step(frameTimeOf ? frameTimeOf(frame_) : frameTime);
         // Hold the target frame rate; the remainder of the frame is slept, not spun.
         int target = std::max(Time::targetFrameRate, 1);
         double budget = 1.0 / target;

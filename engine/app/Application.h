@@ -53,6 +53,9 @@ public:
     // it (screenshots, dumps).
     std::function<void(long frame)> beforeFrame;
     std::function<void(long frame)> afterFrame;
+    // When set, gives each frame's frame time in seconds instead of the clock (or the headless
+    // fixed step): a replay steps the frame times it recorded.
+    std::function<float(long frame)> frameTimeOf;
 
 private:
     void Init();

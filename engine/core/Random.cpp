@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <random>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -26,6 +27,21 @@ float Random::Range(float minInclusive, float maxInclusive) {
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive + 1) return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
+}
+
+std::string Random::SaveState() {
+    std::ostringstream out;
+    out << Engine();
+    return out.str();
+}
+
+bool Random::LoadState(std::string_view state) {
+    std::istringstream in{std::string(state)};
+    std::mt19937 loaded;
+    in >> loaded;
+    if (in.fail()) return false;
+    Engine() = loaded;
+    return true;
 }
 
 }  // namespace engine

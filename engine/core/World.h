@@ -68,6 +68,10 @@ public:
     // One frame of `realDelta` seconds: Start, fixed steps, Update, routines, LateUpdate,
     // systems' frame end, destruction, then a pending scene switch.
     void Frame(float realDelta);
+    // Game time already counted towards the next fixed step (0 up to one step). A run resumed
+    // from a point (replays) sets it back, so its fixed steps fall on the same frames.
+    double fixedStepRemainder() const { return fixedAccumulator_; }
+    void SetFixedStepRemainder(double seconds) { fixedAccumulator_ = seconds; }
     void ApplicationPause(bool paused);
     void ApplicationQuit();
 

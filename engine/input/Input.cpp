@@ -21,6 +21,8 @@ struct InputState {
     GamepadMapper gamepads{keys};
     int windowWidth = 0;
     int windowHeight = 0;
+    std::function<void(const InputEvent&)> observer;
+    bool devicesIgnored = false;
 };
 
 InputState& State() {
@@ -28,11 +30,115 @@ InputState& State() {
     return state;
 }
 
+InputEvent Event(InputEvent::Kind kind) {
+    InputEvent e;
+    e.kind = kind;
+    return e;
+}
+
+void Report(const InputEvent& event) {
+    if (State().observer) State().observer(event);
+}
+
 void ReleaseEverything() {
     InputState& s = State();
     s.keys.ReleaseAll();
     s.gamepads.ReleaseAll();
     s.pointers.ReleaseAll();
+    Report(Event(InputEvent::Kind::ReleaseAll));
+}
+
+void ApplyKey(Key key, KeySource source, bool down) {
+    if (down)
+        State().keys.Press(key, source);
+    else
+        State().keys.Release(key, source);
+    InputEvent e = Event(InputEvent::Kind::Key);
+    e.down = down;
+    e.key = key;
+    e.keySource = source;
+    Report(e);
+}
+
+void ApplyPointer(const DeviceKey& key, Vec2 at, PointerPhase phase) {
+    PointerTracker& pointers = State().pointers;
+    switch (phase) {
+        case PointerPhase::Pressed:
+            pointers.Press(key, at);
+            break;
+        case PointerPhase::Held:
+            pointers.Move(key, at);
+            break;
+        case PointerPhase::Released:
+            pointers.Release(key, at);
+            break;
+    }
+    InputEvent e = Event(InputEvent::Kind::Pointer);
+    e.pointerSource = key.source;
+    e.device = key.device;
+    e.finger = key.finger;
+    e.phase = phase;
+    e.position = at;
+    Report(e);
+}
+
+// The controller events that change what the game sees, as an InputEvent; false for the rest.
+bool DescribePadEvent(const SDL_Event& event, InputEvent& out) {
+    switch (event.type) {
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            out = Event(InputEvent::Kind::PadButton);
+            out.down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            out.pad = event.cbutton.which;
+            out.control = event.cbutton.button;
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            // Only the left stick steers; the right stick and triggers would flood a recording.
+            if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX &&
+                event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
+                return false;
+            out = Event(InputEvent::Kind::PadAxis);
+            out.pad = event.caxis.which;
+            out.control = event.caxis.axis;
+            out.value = event.caxis.value;
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            out = Event(InputEvent::Kind::PadRemoved);
+            out.pad = event.cdevice.which;
+            return true;
+        default:
+            return false;
+    }
+}
+
+SDL_Event PadEvent(const InputEvent& e) {
+    SDL_Event event{};
+    switch (e.kind) {
+        case InputEvent::Kind::PadButton:
+            event.type = e.down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            event.cbutton.which = e.pad;
+            event.cbutton.button = static_cast<Uint8>(e.control);
+            break;
+        case InputEvent::Kind::PadAxis:
+            event.type = SDL_CONTROLLERAXISMOTION;
+            event.caxis.which = e.pad;
+            event.caxis.axis = static_cast<Uint8>(e.control);
+            event.caxis.value = e.value;
+            break;
+        default:
+            event.type = SDL_CONTROLLERDEVICEREMOVED;
+            event.cdevice.which = e.pad;
+            break;
+    }
+    return event;
+}
+
+bool HandlePad(const SDL_Event& event) {
+    InputEvent described;
+    bool changes = DescribePadEvent(event, described);
+    bool used = State().gamepads.HandleEvent(event);
+    if (used && changes) Report(described);
+    return used;
 }
 
 Vec2 TouchPosition(const SDL_TouchFingerEvent& finger) {
@@ -47,28 +153,21 @@ Vec2 TouchPosition(const SDL_TouchFingerEvent& finger) {
 
 bool HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (key.repeat) return true;
-    auto code = static_cast<Key>(key.keysym.scancode);
-    if (down)
-        State().keys.Press(code, KeySource::Keyboard);
-    else
-        State().keys.Release(code, KeySource::Keyboard);
+    ApplyKey(static_cast<Key>(key.keysym.scancode), KeySource::Keyboard, down);
     return true;
 }
 
 bool HandleMouseButton(const SDL_MouseButtonEvent& button, bool down) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return false;
     Vec2 at{static_cast<float>(button.x), static_cast<float>(button.y)};
-    if (down)
-        State().pointers.Press(kMouse, at);
-    else
-        State().pointers.Release(kMouse, at);
+    ApplyPointer(kMouse, at, down ? PointerPhase::Pressed : PointerPhase::Released);
     return true;
 }
 
 bool HandleMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) return false;
-    Vec2 at{static_cast<float>(motion.x), static_cast<float>(motion.y)};
-    State().pointers.Move(kMouse, at);
+    ApplyPointer(kMouse, {static_cast<float>(motion.x), static_cast<float>(motion.y)},
+                 PointerPhase::Held);
     return true;
 }
 
@@ -76,14 +175,10 @@ bool HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return false;
     // Finger ids are only unique within their touch device.
     DeviceKey key{PointerSource::Touch, finger.touchId, finger.fingerId};
-    Vec2 at = TouchPosition(finger);
-    PointerTracker& pointers = State().pointers;
-    if (type == SDL_FINGERDOWN)
-        pointers.Press(key, at);
-    else if (type == SDL_FINGERUP)
-        pointers.Release(key, at);
-    else
-        pointers.Move(key, at);
+    PointerPhase phase = type == SDL_FINGERDOWN ? PointerPhase::Pressed
+                         : type == SDL_FINGERUP ? PointerPhase::Released
+                                                : PointerPhase::Held;
+    ApplyPointer(key, TouchPosition(finger), phase);
     return true;
 }
 
@@ -118,6 +213,11 @@ void Input::BeginFrame() {
 }
 
 bool Input::HandleEvent(const SDL_Event& event) {
+    if (State().devicesIgnored) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            return HandleWindow(event.window);
+        return false;
+    }
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -137,31 +237,16 @@ bool Input::HandleEvent(const SDL_Event& event) {
             ReleaseEverything();
             return true;
         default:
-            return State().gamepads.HandleEvent(event);
+            return HandlePad(event);
     }
 }
 
 void Input::SimulateKey(Key key, bool down) {
-    if (down)
-        State().keys.Press(key, KeySource::Script);
-    else
-        State().keys.Release(key, KeySource::Script);
+    ApplyKey(key, KeySource::Script, down);
 }
 
 void Input::SimulatePointer(int id, float x, float y, PointerPhase phase) {
-    PointerTracker& pointers = State().pointers;
-    DeviceKey key{PointerSource::Script, 0, id};
-    switch (phase) {
-        case PointerPhase::Pressed:
-            pointers.Press(key, {x, y});
-            break;
-        case PointerPhase::Held:
-            pointers.Move(key, {x, y});
-            break;
-        case PointerPhase::Released:
-            pointers.Release(key, {x, y});
-            break;
-    }
+    ApplyPointer({PointerSource::Script, 0, id}, {x, y}, phase);
 }
 
 const std::vector<Pointer>& Input::Pointers() {
@@ -198,6 +283,33 @@ void Input::ReleaseAll() {
     ReleaseEverything();
 }
 
+void Input::SetObserver(std::function<void(const InputEvent&)> observer) {
+    State().observer = std::move(observer);
+}
+
+void Input::Apply(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::Key:
+            ApplyKey(e.key, e.keySource, e.down);
+            break;
+        case InputEvent::Kind::Pointer:
+            ApplyPointer({e.pointerSource, e.device, e.finger}, e.position, e.phase);
+            break;
+        case InputEvent::Kind::PadButton:
+        case InputEvent::Kind::PadAxis:
+        case InputEvent::Kind::PadRemoved:
+            HandlePad(PadEvent(e));
+            break;
+        case InputEvent::Kind::ReleaseAll:
+            ReleaseEverything();
+            break;
+    }
+}
+
+void Input::SetDevicesIgnored(bool ignored) {
+    State().devicesIgnored = ignored;
+}
+
 void Input::Reset() {
     InputState& s = State();
     s.gamepads.CloseAll();
@@ -205,6 +317,8 @@ void Input::Reset() {
     s.pointers.Clear();
     s.windowWidth = 0;
     s.windowHeight = 0;
+    s.observer = nullptr;
+    s.devicesIgnored = false;
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/input/Pointer.h"
 
@@ -67,7 +69,18 @@ public:
 
     // Releases every key and pointer now (as on focus loss).
     static void ReleaseAll();
-    // Forgets all state and closes controllers (tests, and when the app shuts down).
+
+    // Called after every change the input path takes in, from devices and scripts alike (a key
+    // repeat, a right-stick move or a controller being plugged in changes nothing and is not
+    // reported). One observer at a time; null removes it. Recordings of a run use it.
+    static void SetObserver(std::function<void(const InputEvent&)> observer);
+    // Applies a change the observer saw, as its device or script did (the observer sees it too).
+    static void Apply(const InputEvent& event);
+    // While set, the devices change nothing (keys, mouse, fingers, controllers, focus loss), so a
+    // replay in a window is not disturbed; scripts and Apply still act.
+    static void SetDevicesIgnored(bool ignored);
+    // Forgets all state, the observer and the ignoring of devices, and closes controllers (tests,
+    // and when the app starts and shuts down).
     static void Reset();
 };
 

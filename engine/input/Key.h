@@ -36,6 +36,7 @@ enum class Key : int {
     LeftShift = SDL_SCANCODE_LSHIFT,
     LeftCtrl = SDL_SCANCODE_LCTRL,
     F1 = SDL_SCANCODE_F1,
+    F9 = SDL_SCANCODE_F9,
     F11 = SDL_SCANCODE_F11,
     F12 = SDL_SCANCODE_F12,
     Back = SDL_SCANCODE_AC_BACK,  // the phone's back key

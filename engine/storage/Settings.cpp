@@ -57,6 +57,10 @@ bool Settings::SetString(std::string_view key, std::string_view value) {
     return Store().SetString(key, value);
 }
 
+bool Settings::SetAll(std::initializer_list<SettingsStore::Entry> entries) {
+    return Store().SetAll({entries.begin(), entries.size()});
+}
+
 bool Settings::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     static bool SetInt(std::string_view key, int value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
+    // Values that belong together, saved in one transaction (see SettingsStore::SetAll).
+    static bool SetAll(std::initializer_list<SettingsStore::Entry> entries);
     static bool HasKey(std::string_view key);
 };
 

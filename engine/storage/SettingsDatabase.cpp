@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -168,6 +169,49 @@ sqlite3* TryOpen(const fs::path& file, Probe& probe) {
     return db;
 }
 
+// The path as the file name of an SQLite URI.
+std::string UriPath(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// A store in a folder the game may not write (a locked card, a backup restored read-only) is
+// read without writing anything. WAL mode needs its lock files beside the database; with no
+// write-ahead log there nothing can be missed, so SQLite is told the file cannot change and
+// needs none.
+sqlite3* TryOpenReadOnly(const fs::path& file, Probe& probe) {
+    fs::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    const bool hasLog = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+    const std::string uri =
+        "file:" + UriPath(file) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool empty = false;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        probe = Inspect(db, empty);
+    } else {
+        probe = Failure(db, rc);
+    }
+    if (probe.verdict != Verdict::Usable || empty) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
 std::string Describe(const fs::path& file) {
     return "\"" + file.string() + "\"";
 }
@@ -276,15 +320,23 @@ SettingsDatabase SettingsDatabase::Open(const fs::path& file) {
                    probe.reason + "); moved it to " + Describe(aside) + " and started afresh");
         db = TryOpen(file, probe);
     }
+    const std::string readOnly = " is read-only; your progress is loaded but will not be saved";
+    if (!db && probe.verdict == Verdict::Unavailable && fs::is_regular_file(file)) {
+        Probe writable = probe;
+        if ((db = TryOpenReadOnly(file, probe))) {
+            Log::Error("Settings store: " + Describe(file) + readOnly + " (" + writable.reason +
+                       ")");
+            return SettingsDatabase(db, false, true);
+        }
+    }
     if (!db) {
         Log::Error("Settings store: cannot open " + Describe(file) + ": " + probe.reason +
                    fallback);
         return InMemory();
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
-        Log::Error("Settings store: " + Describe(file) +
-                   " is read-only; changes will not be saved");
-        return SettingsDatabase(db, false);
+        Log::Error("Settings store: " + Describe(file) + readOnly);
+        return SettingsDatabase(db, false, true);
     }
     SettingsDatabase opened(db, true);
     opened.damagedCopy_ = std::move(aside);
@@ -294,6 +346,7 @@ SettingsDatabase SettingsDatabase::Open(const fs::path& file) {
 SettingsDatabase::SettingsDatabase(SettingsDatabase&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       persistent_(other.persistent_),
+      readOnly_(other.readOnly_),
       damagedCopy_(std::move(other.damagedCopy_)) {}
 
 SettingsDatabase& SettingsDatabase::operator=(SettingsDatabase&& other) noexcept {
@@ -301,6 +354,7 @@ SettingsDatabase& SettingsDatabase::operator=(SettingsDatabase&& other) noexcept
         sqlite3_close(db_);
         db_ = std::exchange(other.db_, nullptr);
         persistent_ = other.persistent_;
+        readOnly_ = other.readOnly_;
         damagedCopy_ = std::move(other.damagedCopy_);
     }
     return *this;

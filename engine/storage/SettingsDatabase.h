@@ -27,14 +27,19 @@ public:
     sqlite3* Handle() const { return db_; }
     // True when writes reach the file, false for the in-memory fallback.
     bool Persistent() const { return persistent_; }
+    // The file was opened for reading only (it, or its folder, cannot be written): its values
+    // are there, and writes can only last for this run.
+    bool ReadOnly() const { return readOnly_; }
     // Where a damaged file found at opening was moved to; empty when there was none.
     const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
 private:
-    SettingsDatabase(sqlite3* db, bool persistent) : db_(db), persistent_(persistent) {}
+    SettingsDatabase(sqlite3* db, bool persistent, bool readOnly = false)
+        : db_(db), persistent_(persistent), readOnly_(readOnly) {}
 
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
+    bool readOnly_ = false;
     std::filesystem::path damagedCopy_;
 };
 

@@ -88,6 +88,23 @@ SettingsStore::Statement SettingsStore::PrepareStatement(const char* sql) const 
     return Statement(statement);
 }
 
+bool SettingsStore::CopyTo(const std::filesystem::path& file) const {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    Statement vacuum = PrepareStatement("VACUUM INTO ?1");
+    bool done = false;
+    if (vacuum) {
+        std::string path = file.string();
+        done = sqlite3_bind_text(vacuum.get(), 1, path.c_str(), static_cast<int>(path.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK &&
+               sqlite3_step(vacuum.get()) == SQLITE_DONE;
+    }
+    if (!done)
+        Log::Error("Settings store: cannot copy it to " + file.string() + ": " +
+                   (database_.Handle() ? sqlite3_errmsg(database_.Handle()) : "not open"));
+    return done;
+}
+
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     Value value;
     if (!Lookup(key, value)) return defaultValue;
@@ -115,15 +132,22 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
-    return Write(key, Value(value));
+    const Entry entry{key, value};
+    return Write({&entry, 1});
 }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
-    return Write(key, Value(value));
+    const Entry entry{key, value};
+    return Write({&entry, 1});
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, Value(std::string(value)));
+    const Entry entry{key, std::string(value)};
+    return Write({&entry, 1});
+}
+
+bool SettingsStore::SetAll(std::span<const Entry> entries) {
+    return Write(entries);
 }
 
 bool SettingsStore::Lookup(std::string_view key, Value& value) const {
@@ -174,17 +198,41 @@ bool SettingsStore::ReadRow(Value& value) const {
     return false;
 }
 
-bool SettingsStore::Write(std::string_view key, const Value& value) {
+bool SettingsStore::Write(std::span<const Entry> entries) {
+    // Values that failed before go into the same transaction, so they stay together with the
+    // values written beside them back then.
+    for (const Entry& entry : entries)
+        unsaved_.insert_or_assign(std::string(entry.key), entry.value);
+    if (database_.ReadOnly()) return false;
     std::string error;
-    if (!Save(key, value, error)) {
-        Log::Error("Settings store: could not save " + Quoted(key) + " (" + error +
-                   "); the new value lasts only until the game closes unless a later save works");
-        unsaved_.insert_or_assign(std::string(key), value);
+    bool saved = Exec("BEGIN IMMEDIATE", error);
+    for (auto entry = unsaved_.begin(); saved && entry != unsaved_.end(); ++entry)
+        saved = Save(entry->first, entry->second, error);
+    if (saved) saved = Exec("COMMIT", error);
+    if (saved) {
+        unsaved_.clear();
+        return true;
+    }
+    std::string ignored;
+    if (database_.Handle() && !sqlite3_get_autocommit(database_.Handle()))
+        Exec("ROLLBACK", ignored);
+    std::string keys;
+    for (const Entry& entry : entries)
+        keys += (keys.empty() ? "" : ", ") + Quoted(entry.key);
+    Log::Error("Settings store: could not save " + keys + " (" + error +
+               "); the new value lasts only until the game closes unless a later save works");
+    return false;
+}
+
+bool SettingsStore::Exec(const char* sql, std::string& error) {
+    sqlite3* db = database_.Handle();
+    if (!db) {
+        error = "the store is not open";
         return false;
     }
-    if (auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
-    RetryUnsaved();
-    return true;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    return false;
 }
 
 bool SettingsStore::Save(std::string_view key, const Value& value, std::string& error) {
@@ -201,17 +249,6 @@ bool SettingsStore::Save(std::string_view key, const Value& value, std::string& 
     if (rc == SQLITE_DONE) return true;
     error = sqlite3_errmsg(database_.Handle());
     return false;
-}
-
-// Values that failed earlier are saved as soon as the store accepts writes again.
-void SettingsStore::RetryUnsaved() {
-    std::string error;
-    for (auto entry = unsaved_.begin(); entry != unsaved_.end();) {
-        if (Save(entry->first, entry->second, error))
-            entry = unsaved_.erase(entry);
-        else
-            ++entry;
-    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,13 @@ namespace engine {
 // power cut). Not thread-safe: the game uses it from the main thread only.
 class SettingsStore {
 public:
+    using Value = std::variant<int, float, std::string>;
+    // One value of a batch write.
+    struct Entry {
+        std::string_view key;
+        Value value;
+    };
+
     // Opens or creates the store at `file` (parent folders are created). A file that is not a
     // usable database is renamed aside ("<name>.damaged-<UTC time>", never overwriting an earlier
     // one) with an error line, and a fresh store starts in its place. When the path cannot be used
@@ -35,26 +43,37 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-    // Each returns true once the value is saved. On a failed write (disk full, read-only file)
-    // it logs an error and returns false; the new value is still what this store reads back for
-    // the rest of the run, and it is saved with the next write that succeeds.
+    // Each returns true once the value is saved. On a failed write (a full disk) it logs an
+    // error and returns false; the new value is still what this store reads back for the rest of
+    // the run, and it is saved with the next write that succeeds. A read-only store returns false
+    // without a line: its opening said once that nothing will be saved.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
+    // Values that belong together, in one transaction: after a kill or a power cut the file
+    // holds all of them or none. True once all are saved; on a failure none is, and all of them
+    // are kept for this run and saved together with the next write that succeeds.
+    bool SetAll(std::span<const Entry> entries);
 
     // True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+
+    // Writes a copy of the whole store as it is now to `file`, a new SQLite file (one already
+    // there is replaced). False, with an error line, when it cannot. A few ms for a game's save.
+    bool CopyTo(const std::filesystem::path& file) const;
 
     // The path the store was opened at (empty for OpenInMemory).
     const std::filesystem::path& File() const { return file_; }
     // False when writes last only for this run (in-memory or read-only store).
     bool IsPersistent() const { return database_.Persistent(); }
+    // The file's values were loaded but it cannot be written; the open said so once, and writes
+    // last for this run without a line each.
+    bool IsReadOnly() const { return database_.ReadOnly(); }
     // Where the damaged file found at opening was kept (this store started afresh); empty when
     // the file was sound. The game tells the player once.
     const std::filesystem::path& DamagedCopy() const { return database_.DamagedCopy(); }
 
 private:
-    using Value = std::variant<int, float, std::string>;
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };
@@ -66,10 +85,11 @@ private:
     // Fills `value` with what `key` holds; false when it is missing or unreadable.
     bool Lookup(std::string_view key, Value& value) const;
     bool ReadRow(Value& value) const;
-    bool Write(std::string_view key, const Value& value);
+    bool Write(std::span<const Entry> entries);
+    // Runs `sql` (a transaction's begin, commit or rollback); on failure the reason is in `error`.
+    bool Exec(const char* sql, std::string& error);
     // Saves one value; on failure returns false with the reason in `error`.
     bool Save(std::string_view key, const Value& value, std::string& error);
-    void RetryUnsaved();
 
     // Declared first so it closes after the statements are finalised.
     SettingsDatabase database_;

@@ -38,11 +38,13 @@ void GameData::LoadData() {
     engine::Log::Error(std::to_string(reviveConfig.size()));
 }
 
+// Each save is one transaction: a kill between its values would bank a level's coins without
+// moving the saved level on, and replaying the level would pay them again.
 void GameData::SaveData() {
-    DataManager::SetCoin(coin);
-    DataManager::SetLife(life);
-    DataManager::SetWorld(world);
-    DataManager::SetPlayerState(static_cast<int>(playerState));
+    engine::Settings::SetAll({{SettingsKey::Coin, coin},
+                              {SettingsKey::Life, life},
+                              {SettingsKey::World, world},
+                              {SettingsKey::PlayerState, static_cast<int>(playerState)}});
 }
 
 void GameData::SaveCoin() {
@@ -54,8 +56,7 @@ void GameData::SaveLife() {
 }
 
 void GameData::SaveCoinAndLife() {
-    DataManager::SetCoin(coin);
-    DataManager::SetLife(life);
+    engine::Settings::SetAll({{SettingsKey::Coin, coin}, {SettingsKey::Life, life}});
 }
 
 void GameData::ResetData() {
@@ -66,12 +67,12 @@ void GameData::ResetData() {
 }
 
 void GameData::ResetSaveData() {
-    DataManager::SetCoin(0);
-    DataManager::SetLife(5);
-    DataManager::SetWorld("1_1");
-    DataManager::SetPlayerState(static_cast<int>(PlayerState::NORMAL));
-    DataManager::SetNumberMushroom(0);
-    DataManager::SetNumberBullet(0);
+    engine::Settings::SetAll({{SettingsKey::Coin, 0},
+                              {SettingsKey::Life, 5},
+                              {SettingsKey::World, std::string("1_1")},
+                              {SettingsKey::PlayerState, static_cast<int>(PlayerState::NORMAL)},
+                              {SettingsKey::Mushroom, 0},
+                              {SettingsKey::NumberBullet, 0}});
 }
 
 }  // namespace game

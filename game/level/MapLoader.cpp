@@ -1,6 +1,8 @@
 #include "game/level/MapLoader.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -96,8 +98,22 @@ void MapLoader::Awake() {
 }
 
 void MapLoader::Start() {
-    mapName = "level" + GameData::world;
+    mapName = PlayableMapName();
     LoadMap(mapName);
+}
+
+std::string MapLoader::PlayableMapName() {
+    if (!mapAssetManager) mapAssetManager = &MapAssetManager::Shared();
+    const std::string saved = "level" + GameData::world;
+    if (mapAssetManager->LoadMap(saved)) return saved;
+    std::string fallback = "level1_1";
+    if (const size_t bar = GameData::world.find('_'); bar != std::string::npos && bar > 0) {
+        const std::string first = "level" + GameData::world.substr(0, bar) + "_1";
+        if (mapAssetManager->LoadMap(first)) fallback = first;
+    }
+    engine::Log::Error("Saved level \"" + GameData::world + "\" names no map; playing " + fallback +
+                       " instead");
+    return fallback;
 }
 
 void MapLoader::LoadMap(const std::string& name) {
@@ -163,22 +179,43 @@ void MapLoader::GenerateCollider(const MapData::ObjectLayer& layer) {
     }
 }
 
+namespace {
+
+// A pipe's place or size in world units from map pixels written as a number or as a string
+// holding one; 0 when missing. False for a value that is no pixel count (not finite, or beyond
+// what the pipe reads again as a whole number).
+bool PipePixels(simdjson::dom::object object, const char* key, float& out) {
+    double value = 0;
+    std::string_view text;
+    if (object.at_key(key).get_double().get(value) != simdjson::SUCCESS) {
+        value = 0;
+        if (object.at_key(key).get_string().get(text) == simdjson::SUCCESS) {
+            const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (read.ec == std::errc::result_out_of_range) return false;
+            if (read.ec != std::errc()) value = 0;
+        }
+    }
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    if (!std::isfinite(value) || value > kLimit || value < -kLimit) return false;
+    out = static_cast<float>(value) / 100;  // map pixels to world units
+    return true;
+}
+
+}  // namespace
+
 void MapLoader::CreatePipe(simdjson::dom::array objects) {
+    int index = -1;
     for (simdjson::dom::element entry : objects) {
+        ++index;
         simdjson::dom::object object;
         if (entry.get_object().get(object)) continue;
-        // Map pixels, written as a number or as a string holding one; 0 when missing.
-        auto pixels = [&](const char* key) {
-            double value = 0;
-            std::string_view text;
-            if (!object.at_key(key).get_double().get(value)) return static_cast<float>(value);
-            if (object.at_key(key).get_string().get(text)) return 0.0f;
-            float parsed = 0;
-            std::from_chars(text.data(), text.data() + text.size(), parsed);
-            return parsed;
-        };
-        const float x = pixels("x") / 100, y = pixels("y") / 100;
-        const float w = pixels("width") / 100, h = pixels("height") / 100;
+        float x = 0, y = 0, w = 0, h = 0;
+        if (!PipePixels(object, "x", x) || !PipePixels(object, "y", y) ||
+            !PipePixels(object, "width", w) || !PipePixels(object, "height", h)) {
+            engine::Log::Error("Map " + mapName + ": pipe object " + std::to_string(index) +
+                               " has a position or size out of range; it is left out");
+            continue;
+        }
         engine::GameObject* pipe =
             SimplePool::Spawn(pipeTemplate, Vec3{}, engine::Quat::Identity(), true);
         auto* controller = pipe ? pipe->GetComponent<PipeController>() : nullptr;
@@ -341,6 +378,7 @@ void MapLoader::ResetCamPos(Vec3 pos) {
 }
 
 void MapLoader::ReturnToMenu() {
+    ++failedLoads_;
     // A level that cannot be built must not leave the next scene frozen.
     engine::Time::timeScale = 1;
     LoadingSceneManager::LoadScene("MainMenu");

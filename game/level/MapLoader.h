@@ -76,6 +76,8 @@ public:
     // Builds the named map of the catalogue. A map the catalogue lacks, or one that cannot be
     // read, logs one error line and leaves for the main menu instead.
     void LoadMap(const std::string& name);
+    // Maps that could not be built so far in this process (the headless driver fails on them).
+    static int FailedLoads() { return failedLoads_; }
     // Play begins: the player wakes, the world runs, enemies can be woken.
     void StartGame();
     // The level's music again (after the shield's music).
@@ -118,12 +120,16 @@ private:
     // Logs once per id and layer that a cell asks for something not built yet.
     void ReportMissing(const char* layer, int id);
     engine::GameObject* PlayerObject() const;
+    // The map of the saved level; when the save names none (an edited store, a level of an older
+    // build), the first level of its world, else "level1_1". The save itself is left as it is.
+    std::string PlayableMapName();
     void ReturnToMenu();
 
     MapData data_;
     std::unique_ptr<MapReader> reader_;
     std::set<std::pair<const char*, int>> reportedIds_;
     int enemyIndex_ = 0;
+    static inline int failedLoads_ = 0;
 };
 
 }  // namespace game

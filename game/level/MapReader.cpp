@@ -96,13 +96,16 @@ struct MapReader::Impl {
     std::string_view mapName;
     MapData* data = nullptr;
     std::set<std::string, std::less<>> reported;  // faults already logged for this map
+    bool quiet = false;
+    std::string refusal;
 
     std::string Prefix() const { return "Map " + std::string(mapName) + ": "; }
     void Fault(const std::string& line) {
-        if (reported.insert(line).second) engine::Log::Error(Prefix() + line);
+        if (reported.insert(line).second && !quiet) engine::Log::Error(Prefix() + line);
     }
     bool Refuse(const std::string& why) {
-        engine::Log::Error(Prefix() + why + "; the level cannot be built");
+        refusal = why;
+        if (!quiet) engine::Log::Error(Prefix() + why + "; the level cannot be built");
         return false;
     }
 
@@ -117,11 +120,20 @@ struct MapReader::Impl {
 MapReader::MapReader() : impl_(std::make_unique<Impl>()) {}
 MapReader::~MapReader() = default;
 
+void MapReader::SetQuiet(bool quiet) {
+    impl_->quiet = quiet;
+}
+
+const std::string& MapReader::refusal() const {
+    return impl_->refusal;
+}
+
 bool MapReader::Read(std::string_view mapName, const std::string& text, MapData& out) {
     Impl& r = *impl_;
     r.mapName = mapName;
     r.data = &out;
     r.reported.clear();
+    r.refusal.clear();
     out.Clear();
 
     const bool padded = text.capacity() >= text.size() + simdjson::SIMDJSON_PADDING;

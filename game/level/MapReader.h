@@ -16,10 +16,12 @@ namespace game {
 // empty or left out, so the rest of the level still builds.
 class MapReader {
 public:
-    // Larger maps are refused rather than built (a world-1 map is about 200 × 21 cells); at
-    // most a million cells, so a damaged size cannot ask for hundreds of megabytes.
-    static constexpr int kMaxWidth = 5000;
-    static constexpr int kMaxHeight = 200;
+    // Larger maps are refused rather than built. A level is about 200 × 21 cells; five times as
+    // long and three screens high is room enough, and keeps what a damaged or hostile map can
+    // ask for to a few hundred megabytes and a few seconds (about 10 µs and 2.5 KB an object).
+    // The level tool checks the same limits (tools/level/levelkit/rules.py).
+    static constexpr int kMaxWidth = 1000;
+    static constexpr int kMaxHeight = 64;
 
     MapReader();
     ~MapReader();
@@ -28,6 +30,12 @@ public:
     // TextAsset keeps it; otherwise it is copied) into `out`. `mapName` only labels the log
     // lines. False when refused.
     bool Read(std::string_view mapName, const std::string& text, MapData& out);
+
+    // Quiet: nothing is logged, and the reason of a refusal is kept in refusal() instead (the
+    // map watcher reports a broken save in a line of its own).
+    void SetQuiet(bool quiet);
+    // Why the last Read refused its map; empty after one that succeeded.
+    const std::string& refusal() const;
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,26 +28,34 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 
-// The whole part of a size written as a number or as a string holding one; 0 otherwise.
+// The whole part of a size written as a number or as a string holding one; 0 otherwise, and 0
+// for a size no int holds (the map loader refuses such a pipe before it gets here).
 int WholePixels(dom::object object, std::string_view key) {
     dom::element value;
     if (object.at_key(key).get(value)) return 0;
+    double pixels = 0;
     switch (value.type()) {
         case dom::element_type::INT64:
-            return static_cast<int>(int64_t(value));
+            pixels = static_cast<double>(int64_t(value));
+            break;
         case dom::element_type::UINT64:
-            return static_cast<int>(uint64_t(value));
+            pixels = static_cast<double>(uint64_t(value));
+            break;
         case dom::element_type::DOUBLE:
-            return static_cast<int>(double(value));
+            pixels = double(value);
+            break;
         case dom::element_type::STRING: {
             std::string_view text(value);
-            float out = 0;
-            std::from_chars(text.data(), text.data() + text.size(), out);
-            return static_cast<int>(out);
+            if (std::from_chars(text.data(), text.data() + text.size(), pixels).ec != std::errc())
+                pixels = 0;
+            break;
         }
         default:
             return 0;
     }
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    if (!std::isfinite(pixels) || pixels >= kLimit + 1.0 || pixels <= -kLimit - 1.0) return 0;
+    return static_cast<int>(pixels);
 }
 
 std::string StringField(dom::object object, std::string_view key) {

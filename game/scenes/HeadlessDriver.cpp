@@ -1,8 +1,11 @@
 #include "game/scenes/HeadlessDriver.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -16,18 +19,48 @@
 #include "game/core/Context.h"
 #include "game/core/GameData.h"
 #include "game/level/MapAssetManager.h"
+#include "game/level/MapLoader.h"
 #include "game/scenes/AssetCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InputScript.h"
+#include "game/scenes/MapWatcher.h"
+#include "game/scenes/ReplaySession.h"
 #include "game/scenes/RunServices.h"
 #include "game/services/MaxAdController.h"
 #include "game/templates/GameLayers.h"
+#include "platform/ads/AdBuildSettings.h"
+#include "platform/ads/HouseAdSdk.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
 
 namespace game {
 
 namespace {
+
+// The newest error lines of the run, for the dump: a session of hours must not keep every line.
+class ErrorLines {
+public:
+    static constexpr size_t kKept = 256;
+
+    void Add(std::string_view line) {
+        if (lines_.size() == kKept) {
+            lines_.pop_front();
+            ++dropped_;
+        }
+        lines_.emplace_back(line);
+    }
+    nlohmann::json Json() const {
+        nlohmann::json out = nlohmann::json::array();
+        if (dropped_ > 0) out.push_back(std::to_string(dropped_) + " earlier error lines left out");
+        for (const std::string& line : lines_)
+            out.push_back(line);
+        return out;
+    }
+
+private:
+    std::deque<std::string> lines_;
+    long dropped_ = 0;
+};
 
 bool ParseFrameTime(const std::string& text, float& out) {
     try {
@@ -70,8 +103,11 @@ const char* Usage() {
            "                         and ends well)\n"
            "  --bot                  the autoplay bot plays until the level is finished, the\n"
            "                         key is reached or the player dies (see tools/bot)\n"
+           "  --record FILE          write the run as a replay (its store copied beside it)\n"
+           "  --replay FILE          play a replay back, to the frame its recording ended\n"
            "  --cheats               the main menu shows the testers' cheat button\n"
            "  --remote-config FILE   the JSON file a remote-configuration fetch reads\n"
+           "  --watch                rebuild the level when its map file changes on disk\n"
            "  --timings              print process start -> first present and map open ->\n"
            "                         first level present, in milliseconds\n";
 }
@@ -143,8 +179,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 o.seed = static_cast<unsigned>(std::stoul(v));
             } else if (a == "--bot") {
                 o.bot = true;
+            } else if (a == "--watch") {
+                o.watch = true;
             } else if (a == "--timings") {
                 o.timings = true;
+            } else if (a == "--record") {
+                if (!value(v)) return false;
+                o.recordFile = v;
+            } else if (a == "--replay") {
+                if (!value(v)) return false;
+                o.replayFile = v;
             } else if (a == "--cheats") {
                 o.cheats = true;
             } else if (a == "--remote-config") {
@@ -162,7 +206,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             return false;
         }
     }
-    if (o.headless && o.frames <= 0 && o.seconds <= 0) o.frames = 600;  // never run forever
+    // Never run forever; a replay ends where its recording did.
+    if (o.headless && o.frames <= 0 && o.seconds <= 0 && o.replayFile.empty()) o.frames = 600;
     return true;
 }
 
@@ -202,7 +247,8 @@ std::string AddExtraMap(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
+int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer) {
+    RunOptions o = options;
     if (o.timings) engine::Timings::Enable();
     if (std::string problem = FindAssetProblem(engine::Platform::AssetFolder()); !problem.empty()) {
         ReportStartupFailure(problem, !o.headless);
@@ -210,6 +256,11 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     }
     if (o.bot && !makeAutoplayer) {
         engine::Log::Error("--bot: this build of the game has no autoplay bot");
+        return 2;
+    }
+    ReplaySession replay;
+    if (std::string problem; !replay.Prepare(o, problem)) {
+        std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
         return 2;
     }
     engine::Random::InitState(o.seed);
@@ -223,17 +274,21 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     config.maxSeconds = o.seconds;
     config.userDataFolder = o.settingsFolder;
 
-    std::vector<std::string> errors;
+    ErrorLines errors;
     int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        if (level == engine::LogLevel::Error) errors.Add(line);
     });
-    AddDumpSection("errors", [&](nlohmann::json& out) { out = errors; });
+    AddDumpSection("errors", [&](nlohmann::json& out) { out = errors.Json(); });
 
     engine::Application app(config);
     engine::AddStandardModules(app);
     app.Initialise();
-    // A headless run cannot close a full-screen card, so its ads are scripted.
-    if (o.headless || !o.adScript.empty()) {
+    if (o.houseAdSeed) {
+        platform::ads::HouseAdSettings house = platform::ads::AdBuildSettings::Get().house;
+        house.seed = *o.houseAdSeed;
+        platform::ads::AdSdk::Install(std::make_unique<platform::ads::HouseAdSdk>(house));
+    } else if (o.headless || !o.adScript.empty()) {
+        // A headless run cannot close a full-screen card, so its ads are scripted.
         std::string problem;
         auto scripted = platform::ads::ScriptedAdSdk::FromScript(o.adScript, problem);
         if (!scripted) {
@@ -250,10 +305,16 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     GameLayers::Define();
     RegisterGameScenes(app.world());
 
+    // A level a script or CI asks for and cannot have ends the run with an error at once.
     std::string level = o.level;
-    if (!o.mapFile.empty()) {
-        std::string extra = AddExtraMap(o.mapFile);
-        if (level.empty()) level = extra;
+    std::string extra = o.mapFile.empty() ? "" : AddExtraMap(o.mapFile);
+    if (level.empty()) level = extra;
+    const bool mapUnusable = !o.mapFile.empty() && extra.empty();
+    const bool levelUnknown = !level.empty() && !MapAssetManager::Shared().LoadMap("level" + level);
+    if (levelUnknown) engine::Log::Error("Level " + level + " is not among the game's maps");
+    if (mapUnusable || levelUnknown) {
+        engine::Log::RemoveListener(listener);
+        return 1;
     }
 
     InputScript script;
@@ -267,7 +328,15 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     if (o.bot && (autoplay = makeAutoplayer())) {
         AddDumpSection("bot", [&](nlohmann::json& out) { out = autoplay->Report(); });
     }
+    std::optional<MapWatcher> watcher;
+    if (o.watch) {
+        watcher.emplace(o.mapFile);
+        AddDumpSection("watch", [&](nlohmann::json& out) { out = watcher->Report(); });
+    }
     app.beforeFrame = [&](long frame) {
+        replay.BeforeFrame(frame);
+        if (o.beforeFrame) o.beforeFrame(frame);
+        if (watcher) watcher->Poll(app.world());
         script.Apply(app.world(), frame);
         if (!autoplay) return;
         autoplay->Step(app.world());
@@ -276,6 +345,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
 
     int code = 0;
     auto* display = app.FindModule<engine::DisplayModule>();
+    const int failedLoads = MapLoader::FailedLoads();
     std::vector<bool> taken(o.screenshots.size(), false);
     app.afterFrame = [&](long frame) {
         for (size_t i = 0; i < o.screenshots.size(); ++i) {
@@ -284,8 +354,24 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
             taken[i] = true;
             if (!display || !display->SaveScreenshot(path)) code = 1;
         }
+        replay.AfterFrame(frame);
+        // A headless run is a script's or a test's: a level that cannot be built fails it.
+        if (o.headless && MapLoader::FailedLoads() > failedLoads) {
+            code = 1;
+            app.Quit();
+        }
     };
 
+    if (std::string problem; !replay.Start(app, o, level, problem)) {
+        std::fprintf(stderr, "mirelos-quest: %s\n", problem.c_str());
+        engine::Log::RemoveListener(listener);
+        RemoveDumpSection("errors");
+        return 2;
+    }
+    if (replay.replaying())
+        app.frameTimeOf = [&](long frame) { return replay.FrameTime(frame); };
+    else if (o.frameTimeOf)
+        app.frameTimeOf = o.frameTimeOf;
     if (level.empty()) {
         app.world().scenes().LoadSceneImmediate("FirstLoadScene");
     } else {
@@ -316,6 +402,7 @@ int RunGame(const RunOptions& o, const AutoplayerFactory& makeAutoplayer) {
     // These sections read this run's locals.
     RemoveDumpSection("errors");
     RemoveDumpSection("bot");
+    RemoveDumpSection("watch");
     return code;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +39,17 @@ struct RunOptions {
     std::string adScript;  // scripted ad outcomes (headless runs always script their ads)
     // The autoplay bot plays the level (tools/bot) and the run ends once it is done.
     bool bot = false;
+    std::filesystem::path recordFile;     // write the run as a replay (see ReplayFile.h)
+    std::filesystem::path replayFile;     // play a replay back instead of live input
+    std::optional<uint32_t> houseAdSeed;  // house ads with this seed (recorded window runs)
+    // A caller that embeds the game (tests) may step it as a window would: its own frame time
+    // for each frame, and work before each frame (pushing SDL events as the devices do).
+    std::function<float(long frame)> frameTimeOf;
+    std::function<void(long frame)> beforeFrame;
     bool cheats = false;                     // the menu's cheat button (testers)
     std::filesystem::path remoteConfigFile;  // what a remote-configuration fetch reads
+    // Rebuilds the level when its map file changes on disk (MapWatcher).
+    bool watch = false;
     // Prints the start-up and level-load figures the game measures on itself.
     bool timings = false;
 };

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 #include "game/core/PlaySoundOnClick.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/UiKit.h"
+#include "game/menus/ConfirmPopup.h"
 #include "game/menus/DamagedSettingsNotice.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PanelShopMenuController.h"
@@ -90,6 +93,19 @@ Button* CornerButton(Transform& canvas, const std::string& name, const char* col
 
 void Clicks(Button* button) {
     button->gameObject().AddComponent<PlaySoundOnClick>();
+}
+
+void TellIfNotSaving() {
+    // Once a run, and only to a player at a window: the log has said it already.
+    static bool told = false;
+    const Application* app = Application::Instance();
+    if (told || !Settings::Store().IsReadOnly() || !app || app->config().headless) return;
+    told = true;
+    ConfirmPopup::Init()->ShowConfirmBox(
+        "Progress not saved",
+        "Your saved game is loaded, but its folder cannot be written: what you win from now on "
+        "lasts only until the game closes.",
+        {}, {}, "OK");
 }
 
 }  // namespace
@@ -170,6 +186,7 @@ MainMenuController* BuildMainMenuScene(World& world) {
     }
     // A save that had to be set aside is reported over the menu, once per run.
     DamagedSettingsNotice::ShowOnce();
+    TellIfNotSaving();
     return menu;
 }
 

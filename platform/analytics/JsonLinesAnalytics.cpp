@@ -39,7 +39,8 @@ bool EndsMidLine(std::FILE* file) {
 JsonLinesAnalytics::JsonLinesAnalytics()
     : JsonLinesAnalytics(engine::Platform::UserDataFolder() / "analytics.jsonl") {}
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : path_(std::move(file)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, long maxBytes)
+    : path_(std::move(file)), maxBytes_(maxBytes) {}
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {
     if (file_) std::fclose(file_);
@@ -55,7 +56,38 @@ bool JsonLinesAnalytics::Open() {
         return false;
     }
     if (EndsMidLine(file_)) std::fputc('\n', file_);
+    std::fseek(file_, 0, SEEK_END);
+    size_ = std::ftell(file_);
     return true;
+}
+
+void JsonLinesAnalytics::Rotate() {
+    std::string text(static_cast<size_t>(size_), '\0');
+    std::rewind(file_);
+    text.resize(std::fread(text.data(), 1, text.size(), file_));
+    // The newest lines up to half the limit, cut at a line start.
+    size_t from =
+        text.size() > static_cast<size_t>(maxBytes_ / 2) ? text.size() - maxBytes_ / 2 : 0;
+    if (from > 0) {
+        const size_t line = text.find('\n', from - 1);
+        from = line == std::string::npos ? text.size() : line + 1;
+    }
+    std::filesystem::path temporary = path_;
+    temporary += ".tmp";
+    std::FILE* out = std::fopen(temporary.string().c_str(), "wb");
+    bool ok =
+        out && std::fwrite(text.data() + from, 1, text.size() - from, out) == text.size() - from;
+    if (out) ok = std::fclose(out) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temporary, path_, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temporary, ec);
+        engine::Log::Error("Analytics: cannot cut " + path_.string() +
+                           " down; events are not saved");
+        failed_ = true;
+    }
+    std::fclose(file_);
+    file_ = nullptr;
 }
 
 void JsonLinesAnalytics::LogEvent(const AnalyticsEvent& event) {
@@ -71,7 +103,10 @@ void JsonLinesAnalytics::LogEvent(const AnalyticsEvent& event) {
         std::fclose(file_);
         file_ = nullptr;
         failed_ = true;
+        return;
     }
+    size_ += static_cast<long>(text.size());
+    if (size_ > maxBytes_) Rotate();
 }
 
 }  // namespace platform::analytics

@@ -391,5 +391,45 @@ class WorldTwoTest(unittest.TestCase):
         self.assertTrue(any(not p.is_entry and p.target == "level2bonus" for p in lagoon.pipes))
 
 
+
+class WorldFourTest(unittest.TestCase):
+    """The fire world: lava in every level, fireballs, fire chains and cannons, the walkers,
+    turtles and plants among them, a castle at the end and the Ash Cellar under 4_1."""
+
+    NUMBERED = ["level4_1", "level4_2", "level4_3", "level4_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for name in cls.NUMBERED + ["level4bonus"]:
+            _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
+
+    def test_every_level_has_lava_and_the_world_its_whole_set(self):
+        for name in self.NUMBERED:
+            hazards = dict(stats.figures(self.maps[name])["hazards"])
+            self.assertGreater(hazards.get("lava gap", 0), 0, name)
+            self.assertGreater(hazards.get("fireball", 0), 0, name)
+        items = {v for n in self.NUMBERED for v in self.maps[n].layers["Item"] if v}
+        monsters = {v for n in self.NUMBERED for v in self.maps[n].layers["Monster"] if v}
+        for name in ("fireball", "fire_chain", "cannon", "spring", "vertical_platform"):
+            self.assertIn(ID[name], items, name)
+        for name in ("mushroom_enemy", "turtle_walk", "turtle_jump", "plant", "boss"):
+            self.assertIn(ID[name], monsters, name)
+
+    def test_the_castle_ends_at_the_key_and_the_others_at_the_pole(self):
+        for name in self.NUMBERED[:3]:
+            self.assertEqual(len(self.maps[name].cells_with("Item", ID["finish_point"])), 1, name)
+        castle = self.maps["level4_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+
+    def test_the_ash_cellar_leads_back_into_4_1(self):
+        fields, cellar = self.maps["level4_1"], self.maps["level4bonus"]
+        self.assertTrue(any(p.is_entry and p.target == "level4bonus" for p in fields.pipes))
+        self.assertTrue(any(not p.is_entry and p.target == "level4bonus" for p in fields.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level4_1" for p in cellar.pipes))
+        self.assertTrue(any(not p.is_entry and p.target == "level4_1" for p in cellar.pipes))
+
+
 if __name__ == "__main__":
     unittest.main()

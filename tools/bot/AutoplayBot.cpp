@@ -50,6 +50,12 @@ void AutoplayBot::Step(engine::World& world) {
     if (loader->width == 0) return;  // not built yet
     if (loader->GetMapName() != mapName_) EnterMap(*loader);
     if (StartPanel()) return;
+    // However the player died (the frame of its death can pass unseen), a death panel says so.
+    if (game::GUIManager* gui = game::GUIManager::Instance()) {
+        for (engine::GameObject* panel : {gui->panelContinue, gui->panelGameOver})
+            if (panel && panel->activeInHierarchy())
+                return Finish(Outcome::Died, "the player died");
+    }
     game::GamePlayController* play = game::GamePlayController::Instance();
     game::CharacterController* player = play ? play->characterController : nullptr;
     if (!player) return;

@@ -5,6 +5,7 @@
 // allocations per frame from a counting allocator, which must stay at zero.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
@@ -95,6 +96,43 @@ void BM_ReadMap(benchmark::State& state, const std::string& map) {
         benchmark::DoNotOptimize(reader.Read(map, text->text(), data));
 }
 
+// A map of `objects` things on a ground row: half terrain tiles, half box blocks (each a body
+// with colliders, sprites and an animator), so the time per object shows whether the build
+// stays linear up to the largest map a level may be.
+std::string ObjectMap(int objects) {
+    const int width = game::MapReader::kMaxWidth;
+    const int rows = (objects / 2 + width - 1) / width;
+    const int height = std::min(game::MapReader::kMaxHeight, rows + 2);
+    std::string tiles, boxes;
+    for (int cell = 0; cell < width * height; ++cell) {
+        const bool used = cell >= 2 * width && cell - 2 * width < objects / 2;
+        tiles += std::string(cell ? "," : "") + (used ? "2" : "0");
+        boxes += std::string(cell ? "," : "") + (used ? "7" : "0");
+    }
+    return "{\"width\": " + std::to_string(width) + ", \"height\": " + std::to_string(height) +
+           ", \"layers\": [{\"name\": \"Map\", \"data\": [" + tiles +
+           "]}, {\"name\": \"Item\", \"data\": [" + boxes + "]}]}";
+}
+
+void BM_BuildObjects(benchmark::State& state) {
+    LevelBench bench;
+    const int objects = static_cast<int>(state.range(0));
+    game::MapAssetManager::Shared().AddMap("levelobjects", ObjectMap(objects));
+    game::GameData::world = "objects";
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.world.scenes().LoadSceneImmediate("MainGame");
+        state.ResumeTiming();
+        bench.parts.mapLoader->LoadMap("levelobjects");
+        for (int frame = 0; frame < 3; ++frame)  // and the level's first frames
+            bench.world.Frame(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["us/object"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * objects),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_LevelFrame(benchmark::State& state) {
     LevelBench bench;
     game::GameData::world = "1_1";
@@ -125,6 +163,12 @@ const int registered = [] {
             benchmark::RegisterBenchmark(("BM_ReadMap/" + asset.name()).c_str(), BM_ReadMap,
                                          asset.name())
                 ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_BuildObjects", BM_BuildObjects)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("BM_LevelFrame", BM_LevelFrame)->Unit(benchmark::kMicrosecond);
     return 0;
 }();

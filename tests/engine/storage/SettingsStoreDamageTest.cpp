@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <csignal>
 #include <functional>
@@ -184,7 +186,7 @@ TEST_F(SettingsStoreDamageTest, UnusablePathFallsBackToMemoryAndTouchesNothing) 
 
 // A store the player's account may not read or write is not damaged: it stays where it is, so
 // the progress comes back once the permissions are fixed. Meanwhile the game runs; a read-only
-// store still gives its values, and every refused write says so.
+// store still gives its values, and says once that it cannot save them.
 TEST_F(SettingsStoreDamageTest, StoreWithoutPermissionIsLeftInPlace) {
     struct Case {
         const char* name;
@@ -216,6 +218,7 @@ TEST_F(SettingsStoreDamageTest, StoreWithoutPermissionIsLeftInPlace) {
             if (store->GetInt("Coin") != c.coinRead) return "wrong value read";
             store->SetInt("Coin", 4);
             if (store->GetInt("Coin") != 4) return "value not kept in process";
+            if (log.Lines().size() != 1) return "more than one line";
             return "";
         });
         EXPECT_EQ(failure, "");
@@ -223,6 +226,59 @@ TEST_F(SettingsStoreDamageTest, StoreWithoutPermissionIsLeftInPlace) {
         EXPECT_TRUE(ReadBytes(file) == original) << "store file changed";
         EXPECT_EQ(SettingsStore::Open(file)->GetInt("Coin"), 9);
         EXPECT_TRUE(FilesStartingWith(folder.Path(), "settings.db.damaged").empty());
+    }
+}
+
+// A folder the game may not write (a locked card, a restored backup) still holds the player's
+// save: it is read as it stands, cleanly closed or left by a killed run with its write-ahead
+// log, and nothing in the folder changes.
+TEST_F(SettingsStoreDamageTest, StoreInAReadOnlyFolderIsLoadedAndSaysOnceItCannotSave) {
+    for (bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "left by a killed run" : "closed cleanly");
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        SettingsStore::Open(file)->SetInt("Coin", 9);
+        if (killed) {
+            EXPECT_EQ(storage_test::RunInChild([&]() -> std::string {
+                          auto store = SettingsStore::Open(file);
+                          store->SetString("World", "3_2");
+                          _exit(0);  // no close: the log stays beside the file
+                      }),
+                      "");
+        }
+        std::vector<std::string> before;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            before.push_back(entry.path().filename().string() + "=" + ReadBytes(entry.path()));
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read | fs::perms::others_read);
+        }
+        const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(folder.Path(), readOnly);
+        std::string failure = storage_test::RunInChild([&]() -> std::string {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return "setuid failed";
+            LogCapture log;
+            auto store = SettingsStore::Open(file);
+            if (store->IsPersistent() || !store->IsReadOnly()) return "not a read-only store";
+            if (store->GetInt("Coin") != 9) return "the saved coins are not there";
+            if (killed && store->GetString("World") != "3_2") return "the log was not read";
+            if (store->SetInt("Coin", 12) || store->GetInt("Coin") != 12)
+                return "a write is not kept for the run";
+            if (log.Lines().size() != 1 || !log.Contains("will not be saved"))
+                return "not one line saying so";
+            return "";
+        });
+        EXPECT_EQ(failure, "");
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        std::vector<std::string> after;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            after.push_back(entry.path().filename().string() + "=" + ReadBytes(entry.path()));
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_TRUE(before == after) << "the folder changed";
     }
 }
 

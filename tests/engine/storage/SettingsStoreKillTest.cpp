@@ -114,5 +114,32 @@ TEST(SettingsStoreKillTest, EveryAcknowledgedWriteSurvivesSigkill) {
     Log::SetEchoToStderr(true);
 }
 
+// Values written together come back together after a kill at any moment: a writer saving the
+// same number under three keys of three types, killed mid-stream, never leaves them apart.
+TEST(SettingsStoreKillTest, ABatchIsSavedWholeOrNotAtAll) {
+    storage_test::TempFolder folder;
+    const auto file = folder / "settings.db";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delay(2000, 30000);
+    for (int round = 0; round < 30; ++round) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            auto store = SettingsStore::Open(file);
+            for (int i = round * 100000;; ++i) {
+                const SettingsStore::Entry batch[] = {
+                    {"Coin", i}, {"World", std::to_string(i)}, {"Speed", static_cast<float>(i)}};
+                store->SetAll(batch);
+            }
+        }
+        usleep(static_cast<useconds_t>(delay(random)));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        auto store = SettingsStore::Open(file);
+        const int coin = store->GetInt("Coin", -1);
+        EXPECT_EQ(store->GetString("World", "none"), coin < 0 ? "none" : std::to_string(coin));
+        EXPECT_EQ(store->GetFloat("Speed", -1), static_cast<float>(coin)) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace engine

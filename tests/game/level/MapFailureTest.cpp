@@ -5,6 +5,7 @@
 #include "LevelTestScene.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/CameraNumericBoundaries.h"
+#include "game/level/PipeController.h"
 #include "game/services/LoadingSceneManager.h"
 
 namespace level_test {
@@ -15,10 +16,11 @@ class MapFailureTest : public LevelScene {};
 // Maps that cannot be built: one clear error line naming the map, nothing built, and the game
 // leaves for the menu (through the loading scene) with the world running again.
 TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
-    // The level as the game opens it: the saved identifier names a map the catalogue lacks.
+    // The level as the game opens it: the saved identifier names no map, and neither does the
+    // first level it falls back to.
     Open("missing");
     EXPECT_EQ(ActiveScene(), "Loading");  // switched at the end of the loader's first frame
-    EXPECT_TRUE(log.Contains("Map levelmissing is not among the game's maps"));
+    EXPECT_TRUE(log.Contains("Map level1_1 is not among the game's maps"));
     EXPECT_EQ(engine::Time::timeScale, 1);
 
     struct Case {
@@ -40,7 +42,8 @@ TEST_F(MapFailureTest, UnbuildableMapsReturnToTheMenu) {
         {"{\"width\": 0, \"height\": 4, \"layers\": []}", "outside"},
         {"{\"width\": 5, \"height\": -21, \"layers\": []}", "outside"},
         {"{\"width\": 2000000000, \"height\": 2000000000, \"layers\": []}", "outside"},
-        {"{\"width\": 5001, \"height\": 21, \"layers\": []}", "outside"},
+        {"{\"width\": 1001, \"height\": 21, \"layers\": []}", "outside"},
+        {"{\"width\": 200, \"height\": 65, \"layers\": []}", "outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(missing)");
@@ -102,6 +105,96 @@ TEST_F(MapFailureTest, DamagedCellsAndCollidersAreLoggedOnceAndLeftOut) {
     // The start cell (column 2, row 1) still counts; the player is placed.
     EXPECT_NEAR(playerObject->transform().position().x, loader()->CellCenter(2, 1).x + kPlayerW / 2,
                 1e-4f);
+}
+
+// A map of `columns` x 3 cells whose middle row is `item` throughout, with the given extra
+// layers (JSON, each with a leading comma).
+std::string RowMap(int columns, int item, const std::string& extraLayers = "") {
+    std::string top, row;
+    for (int i = 0; i < columns; ++i) {
+        top += std::string(i ? "," : "") + "0";
+        row += std::string(i ? "," : "") + std::to_string(item);
+    }
+    return "{\"width\": " + std::to_string(columns) +
+           ", \"height\": 3, \"layers\": [{\"name\": \"Item\", \"data\": [" + top + "," + row +
+           "," + top + "]}" + extraLayers + "]}";
+}
+
+// Pooled objects are placed after they wake, which moves their colliders out of the level's
+// still tree in the frame that builds them: a level of nothing else left an empty tree to be
+// rebuilt at the end of that frame.
+TEST_F(MapFailureTest, LevelsOfObjectsWithoutGroundCollidersBuildAndRun) {
+    const std::string ground = R"(, {"name": "Collider", "objects": [{"x": 0, "y": 112,
+        "polygon": [{"x": 0, "y": 0}, {"x": 112, "y": 0}, {"x": 112, "y": 56}]}]})";
+    std::string tiles = ", {\"name\": \"Map\", \"data\": [";
+    for (int i = 0; i < 70 * 3; ++i)
+        tiles += std::string(i ? "," : "") + (i >= 140 ? "1" : "0");
+    tiles += "]}";
+    struct Case {
+        const char* what;
+        size_t boxes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"70 boxes, no collider layer", 70, RowMap(70, 7)},
+        {"70 boxes over ground tiles", 70, RowMap(70, 7, tiles)},
+        {"70 boxes and one collider", 70, RowMap(70, 7, ground)},
+        {"300 boxes", 300, RowMap(300, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        catalogue.AddMap("level9_5", c.text);
+        Open("9_5");
+        Frames(3);
+        EXPECT_EQ(ActiveScene(), "MainGame");
+        EXPECT_EQ(Children(loader()->objectContainer).size(), c.boxes);
+        EXPECT_EQ(ErrorLines(), 0);
+    }
+}
+
+// A saved level that names no map (an edited store, an older build) plays the first level of
+// its world, else 1_1, with one line; the save keeps what it held until a level is finished.
+TEST_F(MapFailureTest, ASavedLevelWithoutAMapFallsBackAndTheSaveIsLeftAlone) {
+    catalogue.AddMap("level1_1", RowMap(5, 0));
+    catalogue.AddMap("level3_1", RowMap(6, 0));
+    struct Case {
+        const char* saved;
+        const char* played;
+    };
+    for (Case c : {Case{"3_7", "level3_1"}, Case{"8_2", "level1_1"}, Case{"zzz", "level1_1"},
+                   Case{"_3", "level1_1"}, Case{"3_1", "level3_1"}}) {
+        SCOPED_TRACE(c.saved);
+        engine::Settings::SetString("World", c.saved);
+        engine::LogCapture lines;
+        Open(c.saved);
+        EXPECT_EQ(ActiveScene(), "MainGame");
+        EXPECT_EQ(loader()->GetMapName(), c.played);
+        const bool fellBack = std::string("level") + c.saved != c.played;
+        EXPECT_EQ(lines.Count("names no map"), fellBack ? 1 : 0);
+        EXPECT_EQ(game::GameData::world, c.saved);
+        EXPECT_EQ(engine::Settings::GetString("World"), c.saved);
+    }
+}
+
+// Pipe sizes and places are read again as whole pixels: one no int holds is refused with one
+// line, and the map's other pipes are still built.
+TEST_F(MapFailureTest, PipesOutOfRangeAreLeftOutWithOneLine) {
+    const char* good = R"({"x": 56, "y": 56, "width": 56, "height": 56})";
+    for (const char* bad : {R"({"x": 0, "y": 0, "width": 1e308, "height": 56})",
+                            R"({"x": 0, "y": 0, "width": 56, "height": 1e10})",
+                            R"({"x": 0, "y": 0, "width": "1e400", "height": 56})",
+                            R"({"x": -1e300, "y": 0, "width": 56, "height": 56})",
+                            R"({"x": 0, "y": 0, "width": 56, "height": -3e9})"}) {
+        SCOPED_TRACE(bad);
+        catalogue.AddMap("level9_6", RowMap(5, 0,
+                                            std::string(R"(, {"name": "Chui ong", "objects": [)") +
+                                                bad + ", " + good + "]}"));
+        engine::LogCapture lines;
+        Open("9_6");
+        EXPECT_EQ(lines.Count("pipe object 0 has a position or size out of range"), 1);
+        ASSERT_EQ(loader()->listPipe.size(), 1u);
+        EXPECT_NEAR(loader()->listPipe[0]->width, 0.56f, 1e-5f);
+    }
 }
 
 }  // namespace

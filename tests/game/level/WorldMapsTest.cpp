@@ -10,17 +10,18 @@
 namespace level_test {
 namespace {
 
-// Every packaged map of worlds 1 and 2 builds without an error line: every terrain cell becomes a
-// tile, every collider object a collider, and the player stands on the start cell.
+// Every packaged map of worlds 1, 2 and 4 builds without an error line: every terrain cell becomes
+// a tile, every collider object a collider, and the player stands on the start cell.
 class WorldMapsTest : public LevelScene {};
 
-TEST_F(WorldMapsTest, EveryMapOfWorldsOneAndTwoBuildsCleanly) {
+TEST_F(WorldMapsTest, EveryMapOfWorldsOneTwoAndFourBuildsCleanly) {
     catalogue.ScanFolder(std::string(MQ_SOURCE_DIR) + "/assets/maps");
     std::vector<std::string> names;
     for (const auto& map : catalogue.textMaps)
-        if (map.name().rfind("level1", 0) == 0 || map.name().rfind("level2", 0) == 0)
+        if (map.name().rfind("level1", 0) == 0 || map.name().rfind("level2", 0) == 0 ||
+            map.name().rfind("level4", 0) == 0)
             names.push_back(map.name());
-    ASSERT_GE(names.size(), 10u);
+    ASSERT_GE(names.size(), 15u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         engine::LogCapture lines;

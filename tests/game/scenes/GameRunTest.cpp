@@ -79,17 +79,50 @@ TEST_F(GameRun, FallingIntoAPitAsksForTheContinueOfferAndFreezesTheWorld) {
     EXPECT_EQ(run.dump["gameData"]["life"], 5) << "a revive is offered before a life is lost";
 }
 
-TEST_F(GameRun, AMapThatIsNotAMapReturnsToTheMenu) {
+// A headless run is a script's or CI's: a level it cannot play fails it, with the reason.
+TEST_F(GameRun, HeadlessRunsThatCannotPlayTheirLevelFail) {
     fs::path bad = folder() / "level9_9.json";
     std::ofstream(bad) << "{ this is not json";
     Outcome run = Play("--map " + bad.string() + " --frames 400", "");
-    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.exitCode, 0);
     ASSERT_TRUE(run.dump.is_object());
-    EXPECT_EQ(run.dump["scene"], "MainMenu");
+    EXPECT_LT(run.dump["frame"].get<int>(), 10) << "it stops as the level fails";
     bool reported = false;
     for (const auto& line : run.dump["errors"])
         reported |= line.get<std::string>().find("level9_9") != std::string::npos;
     EXPECT_TRUE(reported);
+
+    struct Case {
+        std::string args, line;
+    };
+    const Case cases[] = {
+        {"--level 9_77", "Level 9_77 is not among the game's maps"},
+        {"--map " + (folder() / "level9_8.json").string(), "Cannot read map file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Outcome failed = Play(c.args + " --frames 60", "");
+        EXPECT_NE(failed.exitCode, 0);
+        std::ifstream log(folder() / "log.txt");
+        const std::string text{std::istreambuf_iterator<char>(log), {}};
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    }
+}
+
+// Long sessions keep only the newest error lines for the dump.
+TEST_F(GameRun, TheDumpKeepsABoundedTailOfTheErrorLines) {
+    std::string script;
+    for (int i = 0; i < 3000; ++i)
+        script += "bad line " + std::to_string(i) + "\n";
+    Outcome run = Play("--level 1_1 --frames 5", script);
+    ASSERT_TRUE(run.dump.is_object());
+    const auto& errors = run.dump["errors"];
+    EXPECT_LE(errors.size(), 300u);
+    EXPECT_NE(errors[0].get<std::string>().find("earlier error lines left out"), std::string::npos);
+    bool newest = false;
+    for (const auto& line : errors)
+        newest |= line.get<std::string>().find("line 3000") != std::string::npos;
+    EXPECT_TRUE(newest) << errors.dump();
 }
 
 // A screenshot asked for a frame the run never reaches is a failure, not a silent success.

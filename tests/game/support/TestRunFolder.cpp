@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace game_test {
 
 TestRunFolder::TestRunFolder(const std::string& prefix)
     : path_(std::filesystem::temp_directory_path() /
-            (prefix + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+            (prefix + "-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }

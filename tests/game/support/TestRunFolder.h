@@ -5,8 +5,9 @@
 
 namespace game_test {
 
-// A folder of the running test's own, "<temp>/<prefix>-<test name>": emptied as the test starts
-// and removed as it ends, so a run of the game's executable finds nothing of an earlier one.
+// A folder of the running test's own, "<temp>/<prefix>-<process id>-<test name>": emptied as the
+// test starts and removed as it ends, so a run of the game's executable finds nothing of an earlier
+// one, nor of the same test running at the same time from another checkout.
 class TestRunFolder {
 public:
     explicit TestRunFolder(const std::string& prefix);

@@ -87,6 +87,25 @@ TEST_F(JsonLinesTest, OddNamesAreEscapedAndAnUnwritableFileIsReportedOnce) {
     EXPECT_EQ(log.Count("Analytics: cannot open"), 1);
 }
 
+// A long life of play keeps the file near its limit, cut at line starts, newest lines kept;
+// the cut survives the service being reopened on the same file.
+TEST_F(JsonLinesTest, TheFileIsCutToItsNewestLinesAtItsSizeLimit) {
+    constexpr long kLimit = 4000;
+    int next = 0;
+    for (int round = 0; round < 2; ++round) {
+        JsonLinesAnalytics service(file, kLimit);
+        for (int i = 0; i < 400; ++i, ++next)
+            service.LogEvent({"level_" + std::to_string(next), "index", next, 0});
+        EXPECT_LE(static_cast<long>(fs::file_size(file)), kLimit);
+    }
+    auto lines = Lines(file);
+    ASSERT_GE(lines.size(), 10u);
+    int expected = next - static_cast<int>(lines.size());
+    for (const std::string& line : lines)
+        EXPECT_EQ(nlohmann::json::parse(line)["params"]["index"], expected++) << line;
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
 TEST(AnalyticsTest, SendsThroughTheInstalledServiceAndKeepsTheLatestForTheDump) {
     auto recording = std::make_unique<RecordingAnalytics>();
     RecordingAnalytics* events = recording.get();

@@ -15,6 +15,17 @@ using bot_test::BotResult;
 using bot_test::BotRun;
 using nlohmann::json;
 
+// A death the bot cannot see happen (the level's time runs out while it stands at a wall too
+// high to jump) still ends its run as died, once the continue panel is open.
+TEST_F(BotRun, ADeathPanelEndsTheRunAsDied) {
+    BotResult run =
+        Play("9_6", "1/10", "--map " + std::string(MQ_TEST_FIXTURES) + "/level9_6.json");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["bot"]["outcome"], "died") << Bot(run);
+    EXPECT_LT(run.dump["frame"].get<int>(), 3100) << "the run ends as the panel opens";
+}
+
 // Each numbered level ends at its pole with the next level saved.
 void ExpectFinished(const BotResult& run, const char* saved) {
     ASSERT_EQ(run.exitCode, 0);

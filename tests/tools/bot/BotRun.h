@@ -40,14 +40,15 @@ protected:
     }
 
     // One run of the game with the bot from level `id`; the game time limit is generous, the
-    // bot ends the run as soon as it is done.
-    BotResult Play(const std::string& id, const std::string& frameTime = "1/60") {
+    // bot ends the run as soon as it is done. `extra` is added to the command line.
+    BotResult Play(const std::string& id, const std::string& frameTime = "1/60",
+                   const std::string& extra = "") {
         const std::filesystem::path dump = folder_ / "dump.json";
         std::filesystem::remove(dump);
         const std::string command =
             std::string(MQ_GAME_BINARY) + " --headless --bot --level " + id + " --frame-time " +
             frameTime + " --seconds 400 --settings " + (folder_ / "save").string() + " --dump " +
-            dump.string() + " > " + (folder_ / "log.txt").string() + " 2>&1";
+            dump.string() + " " + extra + " > " + (folder_ / "log.txt").string() + " 2>&1";
         BotResult run;
         run.exitCode = std::system(command.c_str());
         std::ifstream in(dump);

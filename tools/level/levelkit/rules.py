@@ -13,8 +13,17 @@ from .ids import (FINISH_POINT, ITEM_LAYER_IDS, KEY, MONSTER_LAYER_IDS, OBJECT_N
 from .levelmap import LAYER_NAMES
 
 
+# The game refuses larger maps (game/level/MapReader.h).
+MAX_WIDTH, MAX_HEIGHT = 1000, 64
+
+
 def structure(doc, map_path):
     problems = []
+    width, height = doc.get("width"), doc.get("height")
+    if not (isinstance(width, int) and isinstance(height, int) and 1 <= width <= MAX_WIDTH
+            and 1 <= height <= MAX_HEIGHT):
+        problems.append("the map must be 1 to %d cells wide and 1 to %d high (it is %s x %s)"
+                        % (MAX_WIDTH, MAX_HEIGHT, width, height))
     if doc.get("infinite"):
         problems.append("infinite maps are not supported: give the map a fixed size")
     if doc.get("orientation") != "orthogonal":

@@ -1,0 +1,79 @@
+// The autoplay bot plays the later worlds from a fresh save inside the real game scenes, every
+// panel answered as a keen player would (see BotRunScene.h), to the saved first level of the
+// next world; the coins it earned are read back from the settings file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BotRunScene.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/core/DataManager.h"
+
+namespace game {
+namespace {
+
+using bot_run::Seen;
+
+class WorldsBotRun : public bot_run::BotRunScene {
+protected:
+    WorldsBotRun() : BotRunScene("mq-worlds") {}
+};
+
+// The panels a run answers, from the levels it saves one win after another: each win's wheel
+// and complete panel under the level then saved, the rating once after the third win, and the
+// world-end message of the castle before the win that its key is. The run ends as the last level
+// is saved.
+std::vector<std::string> PanelsOfRun(const std::vector<std::string>& saved) {
+    std::vector<std::string> panels;
+    for (size_t win = 0; win < saved.size(); ++win) {
+        const std::string& level = saved[win];
+        if (level.ends_with("_1")) {
+            const int world = std::stoi(level) - 1;
+            panels.push_back(std::to_string(world) +
+                             "_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE");
+        }
+        if (win + 1 == saved.size()) break;
+        panels.insert(panels.end(), {level + " wheel", level + " complete"});
+        if (win == 2) panels.push_back(level + " rate");
+    }
+    return panels;
+}
+
+// World 4, the fire world, from its first level to the saved "5_1" without a death: 4_1 by way
+// of the Ash Cellar under it, each level's wheel and complete panel, the rating offer after the
+// third win, the castle's key and the world-end message.
+TEST_F(WorldsBotRun, WorldFourThroughEveryPanelToTheFifthWorld) {
+    Open("4_1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "5_1"; }, 60 * 60 * 30)) << Seen(seen);
+    EXPECT_EQ(seen, PanelsOfRun({"4_2", "4_3", "4_4", "5_1"})) << Seen(seen);
+    EXPECT_EQ(scenes, 6) << "4_1, the Ash Cellar, 4_1 again, 4_2, 4_3 and the castle";
+    EXPECT_FALSE(DataManager::ShowRate());
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(DataManager::Coin(), earned)
+        << "each level's pickups twice and its wheel's amount seven times, the castle's once";
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "5_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
+// Worlds 2 to 4 in one run from a fresh save at "2_1": twelve levels, three castles and their
+// world-end messages, the rating offer once, and the coins of the whole run in the settings file.
+TEST_F(WorldsBotRun, WorldsTwoToFourThroughEveryPanelToTheFifthWorld) {
+    Open("2_1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "5_1"; }, 60 * 60 * 90)) << Seen(seen);
+    EXPECT_EQ(seen, PanelsOfRun({"2_2", "2_3", "2_4", "3_1", "3_2", "3_3", "3_4", "4_1", "4_2",
+                                 "4_3", "4_4", "5_1"}))
+        << Seen(seen);
+    EXPECT_FALSE(DataManager::ShowRate());
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(DataManager::Coin(), earned);
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), "5_1");
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
+}  // namespace
+}  // namespace game
