@@ -4,18 +4,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
+#include "game/core/SimplePool.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/menus/BasePopup.h"
+#include "game/menus/PanelShopController.h"
 #include "game/player/CharacterController.h"
 #include "game/services/MaxAdController.h"
 
@@ -32,6 +36,7 @@ bool Shown(const engine::GameObject* panel) {
 
 void GUIManager::Awake() {
     if (buttonPause) buttonPause->onClick.Add([this] { OnClickPause(); });
+    if (buttonShop) buttonShop->onClick.Add([this] { OnClickShop(); });
     SetIconBullet();
 }
 
@@ -98,6 +103,12 @@ void GUIManager::ReadPauseKey() {
         panelPause->OnClickResume();
         return;
     }
+    // Back closes a shop as its close button does.
+    for (PanelShopController* shop : {panelShopStart, panelShop})
+        if (back && Shown(shop)) {
+            shop->OnClickClose();
+            return;
+        }
     // The key stands for the pause button, which no one can reach while another panel covers
     // the screen or the world is frozen for a death or the start.
     if (Shown(panelStartWorld) || engine::Time::timeScale == 0) return;
@@ -129,6 +140,28 @@ void GUIManager::Pause(bool offerAd) {
         ads->ShowInterstitial([] { MaxAdController::Instance()->ShowBanner(); });
     else
         ads->ShowBanner();
+}
+
+void GUIManager::OnClickShop() {
+    GamePlayController* play = GamePlayController::Instance();
+    if (play && play->isEndGame) return;
+    engine::Time::timeScale = 0;
+    if (play) play->isPause = true;
+    if (panelShop) panelShop->gameObject().SetActive(true);
+}
+
+void GUIManager::ShowPanelShopStart() {
+    if (!panelShopStart && panelShopStartTemplate) {
+        panelShopStart = SimplePool::Spawn<PanelShopController>(panelShopStartTemplate);
+        if (!panelShopStart) return;
+        // Fitted over the whole interface, on top of what it holds.
+        panelShopStart->transform().SetParent(&transform(), false);
+        panelShopStart->transform().SetLocalScale({1, 1, 1});
+        if (auto* rect = panelShopStart->GetComponent<engine::RectTransform>()) rect->Stretch();
+        panelShopStart->isShopIngame = true;
+        panelShopStart->isShopStart = true;
+    }
+    if (panelShopStart) panelShopStart->gameObject().SetActive(true);
 }
 
 void GUIManager::TimeOut() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Template;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -20,6 +21,7 @@ namespace game {
 
 class PanelBoostItem;
 class PanelPause;
+class PanelShopController;
 class PanelStartWorld;
 
 // The in-game interface: the panels, the pause button, the fire button (shown only while the
@@ -53,6 +55,11 @@ public:
     engine::Image* iconBullet = nullptr;
     std::vector<std::shared_ptr<engine::Sprite>> spriteBullet;  // one per bullet type
     engine::Button* buttonPause = nullptr;
+    engine::Button* buttonShop = nullptr;
+    PanelShopController* panelShop = nullptr;  // the shop the shop button opens
+    // The shop the start panel offers, made from the template on first use and kept.
+    const engine::Template* panelShopStartTemplate = nullptr;
+    PanelShopController* panelShopStart = nullptr;
 
     int continueRequests = 0;  // continue offers asked for in this scene
     int gameOverRequests = 0;  // game-over panels asked for in this scene
@@ -64,6 +71,10 @@ public:
     // The pause itself (world frozen, pause panel); `offerAd` adds the pause button's
     // interstitial or banner.
     void Pause(bool offerAd);
+    // Freezes the world and opens the shop; ignored once the time has run out.
+    void OnClickShop();
+    // The start panel's shop, over the start panel; closing it leaves the world frozen.
+    void ShowPanelShopStart();
     // Time has run out: freeze, show the notice for a second of real time, then offer to
     // continue or take a life.
     void TimeOut();

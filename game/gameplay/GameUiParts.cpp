@@ -17,6 +17,8 @@
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/gameplay/UiKit.h"
+#include "game/menus/PanelShopController.h"
+#include "game/menus/ShopPanels.h"
 
 namespace game {
 
@@ -110,6 +112,11 @@ void BuildHud(Transform& canvas, GamePlayController* play, GUIManager* gui) {
     button->pressedColor = button->normalColor;
     button->pressedSprite = kit::Sprite("control_pause_pressed");
     gui->buttonPause = WithClick(button);
+    // The shop, left of the clock: it pauses the level as the pause button does.
+    engine::Button* shop =
+        kit::KitButton(hud, "ButtonShopHud", "purple", true, kTopRight, {-372, -14}, {84, 84});
+    kit::Icon(shop->transform(), "icon_shop", 50);
+    gui->buttonShop = WithClick(shop);
 }
 
 // The bullet in use, in a small frame at the fire button's top-right corner, and the canvas group
@@ -185,7 +192,7 @@ PanelStartWorld* BuildStartPanel(Transform& canvas) {
     panel->buttonHome = DisabledRound(*body, "ButtonHome", "red", "icon_home", -195);
     panel->buttonReset = DisabledRound(*body, "ButtonReset", "orange", "icon_reset", -65);
     panel->buttonFreeCoin = DisabledRound(*body, "ButtonFreeCoin", "purple", "icon_video", 65);
-    panel->buttonShop = DisabledRound(*body, "ButtonShop", "blue", "icon_shop", 195);
+    panel->buttonShop = RoundButton(*body, "ButtonShop", "blue", "icon_shop", {195, -178}, 100);
     return panel;
 }
 
@@ -213,6 +220,8 @@ GameUiParts BuildGameUi(engine::World& world, GamePlayController* play, InputCon
     parts.panelTimeOut = BuildTimeOut(canvas);
     parts.panelPause = BuildPausePanel(canvas);
     parts.panelStartWorld = BuildStartPanel(canvas);
+    gui->panelShop = shop_panels::BuildGameShop(canvas);
+    gui->panelShopStartTemplate = &shop_panels::ShopStartTemplate();
     BuildGamePanels(canvas, gui);
     gui->panelTimeOut = parts.panelTimeOut;
     gui->panelPause = parts.panelPause;

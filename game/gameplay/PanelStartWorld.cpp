@@ -49,12 +49,17 @@ void PanelStartWorld::Awake() {
     wire(buttonHome, [this] { OnClickHome(); });
     wire(buttonReset, [this] { OnClickReset(); });
     wire(buttonFreeCoin, [this] { OnClickFreeCoin(); });
+    wire(buttonShop, [this] { OnClickShop(); });
     // Offered inside a level once per installation, to a player who has played before.
     if (Context::hasDailyReward && engine::Settings::GetInt(SettingsKey::hasPlayGame, 0) == 1 &&
         engine::Settings::GetInt(SettingsKey::ShowDailyIngame, 0) == 0) {
         engine::Settings::SetInt(SettingsKey::ShowDailyIngame, 1);
         if (GUIManager* gui = GUIManager::Instance()) gui->ShowPanelDailyLogin();
     }
+}
+
+void PanelStartWorld::OnClickShop() {
+    if (GUIManager* gui = GUIManager::Instance()) gui->ShowPanelShopStart();
 }
 
 void PanelStartWorld::OnEnable() {

@@ -13,8 +13,8 @@ class Text;
 namespace game {
 
 // The panel over the frozen, freshly built level: the level's name, the player's head and lives,
-// the button that starts play, home, a reset of the progress, and free coins for a video. The
-// shop button is shown but stays disabled until the shop exists.
+// the button that starts play, home, a reset of the progress, free coins for a video, and the
+// shop (which leaves the level frozen when it closes).
 class PanelStartWorld : public engine::Behaviour {
 public:
     engine::Text* textWorld = nullptr;
@@ -40,6 +40,7 @@ public:
     void OnClickFreeCoin();
     void OnVideoCompleted();
     void OnVideoFailed();
+    void OnClickShop();
 
 protected:
     void Awake() override;

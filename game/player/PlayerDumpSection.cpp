@@ -1,11 +1,14 @@
 #include "game/player/PlayerDumpSection.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/StateDump.h"
 #include "game/physics/BaseObjectController.h"
 #include "game/player/CharacterController.h"
+#include "game/player/CharacterCustome.h"
 
 namespace game {
 
@@ -22,6 +25,10 @@ void AddPlayerDumpSection() {
         out["isActiveShield"] = player->isActiveShield;
         out["isSaving"] = player->isSaving;
         out["isGrowUp"] = player->isGrowUp;
+        // What the player wears and fires: the head's frame names the skin.
+        if (auto* look = player->characterCustome; look && look->head && look->head->sprite)
+            out["skinHead"] = look->head->sprite->name;
+        if (player->playerBullet) out["bullet"] = player->playerBullet->name();
         if (auto* body = player->baseObjectController) {
             out["grounded"] = body->isColidingBottom;
             out["wall"] = body->isColidingHorizontal;

@@ -17,6 +17,7 @@
 #include "game/level/MapLoader.h"
 #include "game/menus/DamagedSettingsNotice.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/ShopDumpSection.h"
 #include "game/player/CharacterController.h"
 #include "game/player/PlayerDumpSection.h"
 #include "game/scenes/MainMenuScene.h"
@@ -67,6 +68,7 @@ void RegisterDumpSections() {
     NotificationController::AddDumpSection();
     AppOpenAdManager::AddDumpSection();
     MainMenuController::AddDumpSection();
+    AddShopDumpSection();
 }
 
 }  // namespace

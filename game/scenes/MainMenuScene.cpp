@@ -23,6 +23,7 @@
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/DamagedSettingsNotice.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/PanelShopMenuController.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/services/BuildSettings.h"
 
@@ -170,8 +171,11 @@ MainMenuController* BuildMainMenuScene(World& world) {
         Clicks(b);
 
     // Panels after the buttons: a later sibling draws on top and takes the pointers.
-    menu->panelShop = BuildShopPanel(canvas);
+    PanelShopMenuController* shop = BuildShopPanel(canvas);
+    menu->panelShop = &shop->gameObject();
     menu->panelDailyLogin = BuildDailyLoginPanel(canvas);
+    // The shop's daily-reward prizes open the daily rewards over the shop.
+    shop->panelDailyLogin = menu->panelDailyLogin;
     menu->panelCheat = BuildCheatPanel(canvas);
 
     canvasObject->SetActive(true);

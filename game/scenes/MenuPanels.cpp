@@ -9,6 +9,7 @@
 #include "game/gameplay/UiKit.h"
 #include "game/menus/PanelCheat.h"
 #include "game/menus/PanelDailyLoginController.h"
+#include "game/menus/ShopPanels.h"
 
 namespace game {
 
@@ -68,8 +69,8 @@ engine::Button* Wide(engine::Transform& body, const std::string& name, const cha
 
 }  // namespace
 
-engine::GameObject* BuildShopPanel(engine::Transform& canvas) {
-    return ComingSoon(canvas, "PanelShop", "Shop", "icon_shop");
+PanelShopMenuController* BuildShopPanel(engine::Transform& canvas) {
+    return shop_panels::BuildMenuShop(canvas);
 }
 
 namespace {

@@ -7,9 +7,11 @@ class Transform;
 
 namespace game {
 
-// The panels the main menu opens, each built hidden on the menu's canvas. The shop and the
-// daily rewards are a titled card with a close button until their own panels are built here.
-engine::GameObject* BuildShopPanel(engine::Transform& canvas);
+class PanelShopMenuController;
+
+// The panels the main menu opens, each built hidden on the menu's canvas. The daily rewards are
+// a titled card with a close button until their own panel is built here.
+PanelShopMenuController* BuildShopPanel(engine::Transform& canvas);
 engine::GameObject* BuildDailyLoginPanel(engine::Transform& canvas);
 engine::GameObject* BuildCheatPanel(engine::Transform& canvas);
 

@@ -49,7 +49,7 @@ TEST_F(GamePlayControllerTest, StartPanelHoldsTheFrozenLevelUntilContinue) {
     EXPECT_EQ(start->textWorld->text, "World 1-1");
     EXPECT_EQ(start->textLife->text, "x 5");
     EXPECT_NE(start->iconHead->sprite, nullptr);
-    EXPECT_FALSE(start->buttonShop->interactable);
+    EXPECT_TRUE(start->buttonShop->interactable) << "the start shop";
     Run(2);
     EXPECT_EQ(play->timePlay, 300) << "the timer stands still on the start panel";
 
