@@ -42,16 +42,6 @@ Card PanelCard(engine::Transform& canvas, const std::string& name, const std::st
     return {panel, &body};
 }
 
-engine::GameObject* ComingSoon(engine::Transform& canvas, const std::string& name,
-                               const std::string& title, const std::string& icon) {
-    Card card = PanelCard(canvas, name, title, {720, 420});
-    kit::Picture(*card.body, "Icon", icon, kCentre, {0, 30}, {130, 130})->raycastTarget = false;
-    kit::Label(*card.body, "Text", "Coming soon", 38, kCentre, {0, -90}, {600, 60})->font =
-        kit::BoldFont();
-    card.panel->SetActive(false);
-    return card.panel;
-}
-
 engine::Button* Stepper(engine::Transform& body, const std::string& name, const char* icon,
                         Vec2 at) {
     engine::Button* b = kit::KitButton(body, name, "blue", true, kCentre, at, {100, 100});
