@@ -18,6 +18,7 @@
 #include "game/menus/BasePopup.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/DamagedSettingsNotice.h"
+#include "tests/game/support/TestRunFolder.h"
 
 namespace game {
 namespace {
@@ -229,8 +230,11 @@ TEST_P(PopupShotTest, TheQuestionSitsCentredOverAShadedScreen) {
     EXPECT_TRUE(IsShade(shot, width - 3, height - 3));
     EXPECT_FALSE(IsShade(shot, width / 2, height / 2 + height / 20)) << "the popup's face";
     SDL_FreeSurface(shot);
+    // Into a folder of the test's own: a run started from the source tree once left these
+    // pictures behind in it.
+    game_test::TestRunFolder folder("mq-popup-shots");
     EXPECT_TRUE(display->SaveScreenshot(
-        world, "popup_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+        world, (folder.path() / ("popup_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string());
 
     ConfirmPopup::Init()->ShowPopup("Notice",
                                     "Video not available now. Wait a second and Try again!");
@@ -240,7 +244,8 @@ TEST_P(PopupShotTest, TheQuestionSitsCentredOverAShadedScreen) {
     EXPECT_EQ(ConfirmPopup::_instance->message(),
               "Video not available now. Wait a second and Try again!");
     EXPECT_TRUE(display->SaveScreenshot(
-        world, "popup_notice_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+        world, (folder.path() / ("popup_notice_" + std::to_string(width) + "x" +
+                                std::to_string(height) + ".png")).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PopupShotTest,
