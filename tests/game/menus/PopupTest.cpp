@@ -233,8 +233,8 @@ TEST_P(PopupShotTest, TheQuestionSitsCentredOverAShadedScreen) {
     // Into a folder of the test's own: a run started from the source tree once left these
     // pictures behind in it.
     game_test::TestRunFolder folder("mq-popup-shots");
-    EXPECT_TRUE(display->SaveScreenshot(
-        world, (folder.path() / ("popup_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string());
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + ".png";
+    EXPECT_TRUE(display->SaveScreenshot(world, (folder.path() / ("popup_" + size)).string()));
 
     ConfirmPopup::Init()->ShowPopup("Notice",
                                     "Video not available now. Wait a second and Try again!");
@@ -243,9 +243,8 @@ TEST_P(PopupShotTest, TheQuestionSitsCentredOverAShadedScreen) {
         << "long messages are broken into lines that fit";
     EXPECT_EQ(ConfirmPopup::_instance->message(),
               "Video not available now. Wait a second and Try again!");
-    EXPECT_TRUE(display->SaveScreenshot(
-        world, (folder.path() / ("popup_notice_" + std::to_string(width) + "x" +
-                                std::to_string(height) + ".png")).string());
+    EXPECT_TRUE(
+        display->SaveScreenshot(world, (folder.path() / ("popup_notice_" + size)).string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PopupShotTest,

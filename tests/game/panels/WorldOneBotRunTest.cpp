@@ -1,4 +1,4 @@
-// The autoplay bot plays world 1 (and world 2) from a fresh save inside the real game scenes, every
+// The autoplay bot plays world 1 from a fresh save inside the real game scenes, every
 // panel answered (see BotRunScene.h).
 #include <gtest/gtest.h>
 
@@ -55,62 +55,6 @@ TEST_F(WorldOneBotRun, WorldOneThroughEveryPanelToTheSecondWorld) {
     auto store = engine::SettingsStore::Open(folder() / "settings.db");
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetString("World", ""), "2_1");
-    EXPECT_EQ(store->GetInt("Coin", -1), earned);
-}
-
-// World 2 the same way from a fresh save at 2_1 to the saved "3_1": the bot keeps to the pole in
-// 2_1 (the pearl vault's warp is another way on), every level's panels, the castle's end.
-class WorldTwoPanelsRun : public WorldOneBotRun {};
-
-TEST_F(WorldTwoPanelsRun, FromAFreshSaveAt2_1ThroughEveryPanelToTheThirdWorld) {
-    Open("2_1");
-    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "3_1"; }, 60 * 60 * 30)) << Seen(seen);
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"2_2 wheel", "2_2 complete", "2_3 wheel", "2_3 complete",
-                                        "2_4 wheel", "2_4 complete", "2_4 rate",
-                                        "2_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
-        << Seen(seen);
-    EXPECT_GT(earned, 0);
-    auto store = engine::SettingsStore::Open(folder() / "settings.db");
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->GetString("World", ""), "3_1");
-    EXPECT_EQ(store->GetInt("Coin", -1), earned);
-}
-
-// World 5 the same way from a fresh save at 5_1 to the saved "6_1": the bot goes down to the Owl
-// Hollow in 5_1 and comes out further along, which opens no panel of its own.
-class WorldFivePanelsRun : public WorldOneBotRun {};
-
-TEST_F(WorldFivePanelsRun, FromAFreshSaveAt5_1ThroughEveryPanelToTheSixthWorld) {
-    Open("5_1");
-    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "6_1"; }, 60 * 60 * 30)) << Seen(seen);
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"5_2 wheel", "5_2 complete", "5_3 wheel", "5_3 complete",
-                                        "5_4 wheel", "5_4 complete", "5_4 rate",
-                                        "5_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
-        << Seen(seen);
-    EXPECT_GT(earned, 0);
-    auto store = engine::SettingsStore::Open(folder() / "settings.db");
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->GetString("World", ""), "6_1");
-    EXPECT_EQ(store->GetInt("Coin", -1), earned);
-}
-
-// World 6 the same way from a fresh save at 6_1 to the saved "7_1".
-class WorldSixPanelsRun : public WorldOneBotRun {};
-
-TEST_F(WorldSixPanelsRun, FromAFreshSaveAt6_1ThroughEveryPanelToTheSeventhWorld) {
-    Open("6_1");
-    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "7_1"; }, 60 * 60 * 30)) << Seen(seen);
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"6_2 wheel", "6_2 complete", "6_3 wheel", "6_3 complete",
-                                        "6_4 wheel", "6_4 complete", "6_4 rate",
-                                        "6_4 end world: HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE"}))
-        << Seen(seen);
-    EXPECT_GT(earned, 0);
-    auto store = engine::SettingsStore::Open(folder() / "settings.db");
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->GetString("World", ""), "7_1");
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 

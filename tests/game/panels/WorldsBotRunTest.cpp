@@ -75,5 +75,28 @@ TEST_F(WorldsBotRun, WorldsTwoToFourThroughEveryPanelToTheFifthWorld) {
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
+// One world from a fresh save at its first level to the saved first level of the next, every
+// panel on the way: in 2_1 the bot keeps to the pole (the pearl vault's warp is another way on),
+// in 5_1 it goes down to the Owl Hollow and comes out further along, which opens no panel.
+class WorldPanelsRun : public WorldsBotRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorldPanelsRun, FromAFreshSaveAtItsFirstLevelThroughEveryPanelToTheNextWorld) {
+    const std::string world = std::to_string(GetParam());
+    const std::string next = std::to_string(GetParam() + 1) + "_1";
+    Open(world + "_1");
+    ASSERT_TRUE(RunUntil([&] { return DataManager::World() == next; }, 60 * 60 * 30)) << Seen(seen);
+    EXPECT_EQ(seen, PanelsOfRun({world + "_2", world + "_3", world + "_4", next})) << Seen(seen);
+    EXPECT_GT(earned, 0);
+    auto store = engine::SettingsStore::Open(folder() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("World", ""), next);
+    EXPECT_EQ(store->GetInt("Coin", -1), earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldPanelsRun, ::testing::Values(2, 5, 6),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return "World" + std::to_string(row.param);
+                         });
+
 }  // namespace
 }  // namespace game
