@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "game/core/SoundController.h"
@@ -29,6 +30,7 @@ void BaseEnemyController::OnTouch(engine::Collider2D& other) {
 }
 
 void BaseEnemyController::Active() {
+    world().Wake(*this);
     isActive = true;
     Reset();
 }
