@@ -116,11 +116,20 @@ void TriggerContacts::KeepUnchangedPairs() {
 }
 
 void TriggerContacts::FindAllPairs(PhysicsSystem& system) {
+    MakeRoom(system.live_.size());
     candidates_.clear();
-    for (Collider2D* c : system.live_) {
+    for (Collider2D* c : system.live_)
         if (c->isTrigger && c->isLive()) QueryAround(system, *c, true);
-    }
     KeepTouchingCandidates();
+}
+
+void TriggerContacts::MakeRoom(size_t colliders) {
+    // Two pairs a collider is more than a crowd of walkers makes; the full pass runs when a
+    // level is built, so later steps find the room already there.
+    const size_t room = std::max<size_t>(kLeastRoom, 2 * colliders);
+    for (std::vector<Pair>* list : {&current_, &next_, &candidates_, &kept_})
+        if (list->capacity() < room) list->reserve(room);
+    if (events_.capacity() < room) events_.reserve(room);
 }
 
 void TriggerContacts::Diff() {

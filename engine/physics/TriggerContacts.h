@@ -63,6 +63,9 @@ private:
     static bool Touch(const Collider2D& a, const Collider2D& b);
     void FindPairs(PhysicsSystem& system);
     void FindAllPairs(PhysicsSystem& system);
+    // Capacity for the pairs of `colliders` live colliders, so steps need not allocate.
+    void MakeRoom(size_t colliders);
+    static constexpr size_t kLeastRoom = 64;
     void FindChangedPairs(PhysicsSystem& system);
     // Adds to the candidates every pair `c` may be in, by the tree.
     void QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly);

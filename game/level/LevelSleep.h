@@ -13,10 +13,10 @@ namespace game {
 
 // Level objects far ahead of the view sleep until it nears them: coins, blocks, enemies not yet
 // woken and looping animations would otherwise check or play every frame where no one sees them,
-// and a long level would cost more a frame than a short one. A woken animation catches up at once. Only what stands still until something reaches it
-// sleeps; whatever can reach it earlier (a head hitting a block, the activation area or a script
-// waking an enemy) wakes it as well. The enemy activation area is untouched: trigger contacts do
-// not sleep.
+// and a long level would cost more a frame than a short one. A woken animation catches up at once.
+// Only what stands still until something reaches it sleeps; whatever can reach it earlier (a head
+// hitting a block, the activation area or a script waking an enemy) wakes it as well. The enemy
+// activation area is untouched: trigger contacts do not sleep.
 class LevelSleep {
 public:
     // How far past the view's right edge objects wake, units: more than the activation area

@@ -43,6 +43,8 @@ constexpr int kColumnsPerEnemy = 2, kPenColumns = 11;
 void BM_AwakeEnemies(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     const std::string level = "1_1e" + std::to_string(enemies);
+    game::MapReader::widthLimit =
+        std::max(game::MapReader::kMaxWidth, kPenColumns + kColumnsPerEnemy * enemies);
     bench::HeadlessLevel run(
         level, bench::FlatMapWithEnemies(kPenColumns + kColumnsPerEnemy * enemies, enemies));
     StandStill();

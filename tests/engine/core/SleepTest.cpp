@@ -62,8 +62,9 @@ TEST_F(Sleep, WhatComesBackDuringAPassRunsInCreationOrderFromWhereThePassHasNotB
     switcher->enable = {before};
     switcher->activate = {&after->gameObject()};
     switcher->wake = {asleep};
-    EXPECT_EQ(Frame(), (Journal{"before.OnEnable", "after.OnEnable", "after.Update", "asleep.Update",
-                                "before.LateUpdate", "after.LateUpdate", "asleep.LateUpdate"}));
+    EXPECT_EQ(Frame(),
+              (Journal{"before.OnEnable", "after.OnEnable", "after.Update", "asleep.Update",
+                       "before.LateUpdate", "after.LateUpdate", "asleep.LateUpdate"}));
     EXPECT_EQ(Frame(), (Journal{"before.Update", "after.Update", "asleep.Update",
                                 "before.LateUpdate", "after.LateUpdate", "asleep.LateUpdate"}));
 }
@@ -90,8 +91,8 @@ TEST_F(Sleep, ASleeperWakesWhenSwitchedOffAndOnOrWhenTheSweepReachesIt) {
     sleepers.SweepTo(2);  // the sweep never goes back
     sleepers.Sleep(*near, 4);
     EXPECT_FALSE(near->asleep()) << "behind the sweep, nothing sleeps";
-    EXPECT_EQ(Frame(), (Journal{"near.Update", "toggled.Update", "near.LateUpdate",
-                                "toggled.LateUpdate"}));
+    EXPECT_EQ(Frame(),
+              (Journal{"near.Update", "toggled.Update", "near.LateUpdate", "toggled.LateUpdate"}));
     sleepers.SweepTo(100);
     EXPECT_FALSE(far->asleep());
     EXPECT_EQ(sleepers.count(), 0u);
