@@ -28,9 +28,9 @@ public:
     static constexpr float kShowClose = 0.5f;     // real seconds from the grant to the close
     static constexpr int kRounds = 2;             // full rounds before the drawn frame
 
-    engine::GameObject* arrow = nullptr;         // the pointer moving along the frames
-    std::vector<engine::Image*> imageFrameCoin;  // one frame per entry, in the order of items
-    engine::Button* buttonClose = nullptr;       // hidden until the reward is granted
+    engine::GameObject* arrow = nullptr;           // the pointer moving along the frames
+    std::vector<engine::Image*> imageFrameCoin;    // one frame per entry, in the order of items
+    engine::Button* buttonClose = nullptr;         // hidden until the reward is granted
     std::shared_ptr<engine::Sprite> spriteActive;  // the drawn frame's look
     std::vector<ItemVideoConfig> items;            // the rewards
     std::vector<int> listItem;                     // the tickets: entry indexes

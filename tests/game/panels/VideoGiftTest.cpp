@@ -115,8 +115,8 @@ TEST_F(VideoGiftTest, TheDrawFollowsTheTicketsAndShuffleKeepsEveryElement) {
 
 TEST_F(VideoGiftTest, TheRouletteRunsElevenStepsWithACoinSoundEachWhileTheWorldIsFrozen) {
     BuildAndPlay();
-    UseEntries({{Item::SHIELD, 0, 0}, {Item::MUSHROOM, 0, 0}, {Item::COIN, 50, 1},
-                {Item::BULLET, 0, 0}});
+    UseEntries(
+        {{Item::SHIELD, 0, 0}, {Item::MUSHROOM, 0, 0}, {Item::COIN, 50, 1}, {Item::BULLET, 0, 0}});
     const int coins = GameData::coin, sounds = Played("coin");
     gui->ShowPanelVideoGift();
     EXPECT_EQ(Time::timeScale, 0);
