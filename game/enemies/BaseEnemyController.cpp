@@ -30,7 +30,10 @@ void BaseEnemyController::OnTouch(engine::Collider2D& other) {
 }
 
 void BaseEnemyController::Active() {
-    world().Wake(*this);
+    // Whatever of the enemy slept ahead of the view (its mouth, say) wakes with it.
+    for (const auto& component : gameObject().components())
+        if (auto* b = dynamic_cast<engine::Behaviour*>(component.get()); b && b->asleep())
+            world().Wake(*b);
     isActive = true;
     Reset();
 }
