@@ -93,7 +93,7 @@ TEST_P(WorldPanelsRun, FromAFreshSaveAtItsFirstLevelThroughEveryPanelToTheNextWo
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldPanelsRun, ::testing::Values(2, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldPanelsRun, ::testing::Values(2, 5, 6, 7),
                          [](const ::testing::TestParamInfo<int>& row) {
                              return "World" + std::to_string(row.param);
                          });

@@ -114,7 +114,8 @@ TEST_P(WarpPipeRun, SkipsAheadAndComesOutOfTheRightPipe) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, WarpPipeRun,
                          ::testing::Values(Warp{"2bonus", "2_3", "level2bonus"},
-                                           Warp{"6bonus", "6_3", "level6bonus"}),
+                                           Warp{"6bonus", "6_3", "level6bonus"},
+                                           Warp{"7bonus", "7_3", "level7bonus"}),
                          [](const ::testing::TestParamInfo<Warp>& row) {
                              return std::string("From") + row.param.room;
                          });
