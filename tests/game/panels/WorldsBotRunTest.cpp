@@ -77,8 +77,8 @@ TEST_F(WorldsBotRun, WorldsTwoToFourThroughEveryPanelToTheFifthWorld) {
 
 // One world from a fresh save at its first level to the saved first level of the next, every
 // panel on the way: in 2_1 and 7_1 the bot keeps to the pole (the warps of the pearl vault and the
-// storm cellar are other ways on),
-// in 5_1 it goes down to the Owl Hollow and comes out further along, which opens no panel.
+// storm cellar are other ways on), in 5_1 it goes down to the Owl Hollow and comes out further
+// along, which opens no panel.
 class WorldPanelsRun : public WorldsBotRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WorldPanelsRun, FromAFreshSaveAtItsFirstLevelThroughEveryPanelToTheNextWorld) {
