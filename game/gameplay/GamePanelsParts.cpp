@@ -260,6 +260,8 @@ PanelBoostItem* BuildBoostItems(Transform& canvas) {
         kit::Picture(*body, "Progress", "bar_fill_gold", kCentre, {-150, -196}, {420, 36});
     fill->type = engine::Image::Type::Filled;
     fill->fillAmount = 0;
+    // The bar is the power the player starts with: half for big, full for fire.
+    kit::Label(*body, "TextPower", "POWER", 24, kCentre, {-150, -194}, {420, 36}, {1, 1, 1, 1});
     panel->frameBoostItem[PanelBoostItem::kMushroom]->imageProgress = fill;
     panel->frameBoostItem[PanelBoostItem::kBullet]->imageProgress = fill;
     panel->buttonStart =
