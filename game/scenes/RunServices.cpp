@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/scenes/HeadlessDriver.h"
-#include "game/scenes/StartupProbe.h"
 #include "game/services/BuildSettings.h"
 #include "platform/appopen/ScriptedAppOpenSdk.h"
 #include "platform/remoteconfig/JsonFileRemoteConfig.h"
@@ -19,7 +18,6 @@ void ConfigureServices(const RunOptions& o) {
         sdk->dismissAtOnce = true;
         platform::appopen::AppOpenAdSdk::Install(std::move(sdk));
     }
-    StartupProbe::AddIfAsked();
 }
 
 }  // namespace game

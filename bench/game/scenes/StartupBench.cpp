@@ -1,18 +1,21 @@
-// Process start to the main menu's first drawn frame, from a fresh save: the game's executable
-// is started for each iteration and reports through its start-up probe. The iteration time is
-// the start-up without the deliberate rest of the start-up bar at full (DelayAfterLoad), which
-// is reported beside it ("pause_ms"), with the whole ("total_ms").
+// Process start to the first frame presented, as the game's executable measures it on itself
+// with --timings ("timings: start -> first present <ms> ms", from its first static initialiser),
+// from a fresh save: the executable is started for each iteration, as a tap on its icon would.
+// "wall_ms" beside it is spawn to exit of the whole short run.
 //   build/bench/game/scenes/bench_startup                  (the windowed case skips)
 //   xvfb-run -a build/bench/game/scenes/bench_startup      (both)
+// bench/game/startup/figures.py gives the same figure, with the level-load one, as medians.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,79 +27,87 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 struct Startup {
-    double totalSeconds = 0, pauseSeconds = 0;
-    bool ok = false;
+    double firstPresentMs = 0, wallMs = 0;
 };
 
-Startup RunOnce(bool headless) {
+// The figure from the game's own output, or nothing when the line is missing.
+std::optional<double> FirstPresent(const std::string& out) {
+    static constexpr char kLine[] = "timings: start -> first present ";
+    const auto at = out.find(kLine);
+    if (at == std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const char* number = out.c_str() + at + sizeof(kLine) - 1;
+    const double ms = std::strtod(number, &end);
+    if (end == number) return std::nullopt;
+    return ms;
+}
+
+std::optional<Startup> RunOnce(bool headless) {
     char pattern[] = "/tmp/mq-bench-startup-XXXXXX";
-    fs::path dir = mkdtemp(pattern);
-    fs::path report = dir / "probe.txt";
+    if (!mkdtemp(pattern)) return std::nullopt;
+    const fs::path dir = pattern;
     std::vector<std::string> args = {MQ_GAME_BINARY, "--settings", (dir / "save").string(),
-                                     "--frames", "100000"};
+                                     "--timings",    "--frames",   "5"};
     if (headless) args.push_back("--headless");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = {"MQ_STARTUP_PROBE=" + report.string()};
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    Startup result;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        fs::remove_all(dir);
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::optional<Startup> result;
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        long long menuAt = 0, pause = 0;
-        std::ifstream in(report);
-        if (in >> menuAt >> pause && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            const auto menu = Clock::time_point(std::chrono::nanoseconds(menuAt));
-            result.totalSeconds = std::chrono::duration<double>(menu - start).count();
-            result.pauseSeconds = pause / 1e9;
-            result.ok = true;
-        }
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    close(pipeFds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; spawned && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    if (spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0) {
+        const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (auto ms = FirstPresent(out)) result = Startup{*ms, wall};
     }
-    posix_spawn_file_actions_destroy(&quiet);
+    posix_spawn_file_actions_destroy(&actions);
     fs::remove_all(dir);
     return result;
 }
 
-void StartupToMenu(benchmark::State& state, bool headless) {
+void StartupToFirstPresent(benchmark::State& state, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run the benchmark under xvfb-run -a");
         return;
     }
-    double total = 0, pause = 0;
+    double wall = 0;
     for (auto _ : state) {
-        Startup run = RunOnce(headless);
-        if (!run.ok) {
-            state.SkipWithError("the game did not report its first menu frame");
+        const auto run = RunOnce(headless);
+        if (!run) {
+            state.SkipWithError("the game did not report its first present (--timings)");
             return;
         }
-        state.SetIterationTime(run.totalSeconds - run.pauseSeconds);
-        total += run.totalSeconds;
-        pause += run.pauseSeconds;
+        state.SetIterationTime(run->firstPresentMs / 1000);
+        wall += run->wallMs;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["total_ms"] = total / n * 1000;
-    state.counters["pause_ms"] = pause / n * 1000;
+    state.counters["wall_ms"] = wall / static_cast<double>(state.iterations());
 }
 
-BENCHMARK_CAPTURE(StartupToMenu, headless, true)
+BENCHMARK_CAPTURE(StartupToFirstPresent, headless, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(StartupToMenu, window, false)
+BENCHMARK_CAPTURE(StartupToFirstPresent, window, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
