@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/AssetCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 
@@ -87,6 +88,8 @@ private:
     std::vector<Camera*> cameras_;
     size_t lastDrawCount_ = 0;
     PaintStats paintStats_;
+    // Pictures and atlases of the run, kept across scene loads; freed after the renderer.
+    AssetCache assets_{true};
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/AssetCache.h"
 
 namespace engine {
 namespace {
@@ -40,12 +41,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath) {
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Shared(const std::string& jsonPath) {
-    static auto* cache = new std::map<std::string, std::shared_ptr<SpriteAtlas>>();
-    auto it = cache->find(jsonPath);
-    if (it != cache->end()) return it->second;
-    auto atlas = Load(jsonPath);
-    if (atlas) cache->emplace(jsonPath, atlas);  // a failure is retried on the next request
-    return atlas;
+    return AssetCache::Current().GetAtlas(jsonPath);
 }
 
 bool SpriteAtlas::Parse(const std::string& text, const std::string& jsonPath) {

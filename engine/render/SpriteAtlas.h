@@ -20,7 +20,7 @@ public:
     // Reads the index and its image (relative to the index). Null, with one logged error, when
     // either is missing or malformed; frames that fall outside the image are skipped with a log.
     static std::shared_ptr<SpriteAtlas> Load(const std::string& jsonPath);
-    // The same, once per path for the whole process.
+    // The same, read once per path and kept across scene loads (AssetCache).
     static std::shared_ptr<SpriteAtlas> Shared(const std::string& jsonPath);
 
     // Null when the atlas has no frame of that name.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/AssetCache.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,10 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     auto texture = std::make_shared<Texture>(surface, path);
     if (!texture->surface()) return nullptr;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Shared(const std::string& path) {
+    return AssetCache::Current().GetTexture(path);
 }
 
 SDL_Texture* Texture::For(SDL_Renderer* renderer) {

@@ -22,6 +22,9 @@ public:
 
     // A PNG (or any format SDL_image reads); null with a logged error when unreadable.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // The same, read once per path and kept across scene loads (AssetCache): shared, so what
+    // one user sets on it (repeat) every user of that picture sees.
+    static std::shared_ptr<Texture> Shared(const std::string& path);
 
     int width() const { return width_; }
     int height() const { return height_; }

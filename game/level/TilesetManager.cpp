@@ -23,7 +23,7 @@ std::string StringField(const Json& object, const char* key) {
 }
 
 std::shared_ptr<engine::Sprite> Background(const std::filesystem::path& path) {
-    std::shared_ptr<engine::Texture> texture = engine::Texture::Load(path.string());
+    std::shared_ptr<engine::Texture> texture = engine::Texture::Shared(path.string());
     if (!texture) return nullptr;
     texture->repeat = true;  // the background scrolls by wrapping its picture
     return engine::Sprite::FromTexture(std::move(texture));
@@ -56,7 +56,7 @@ bool TilesetManager::Load(const std::filesystem::path& descriptionPath) {
     const int cell = IntField(description, "tileWidth", 56);
     const int columns = IntField(description, "columns", 0);
     const int count = IntField(description, "count", 0);
-    auto texture = engine::Texture::Load((folder / StringField(description, "image")).string());
+    auto texture = engine::Texture::Shared((folder / StringField(description, "image")).string());
     if (!texture || cell <= 0 || columns <= 0 || count <= 0) {
         engine::Log::Error("Tileset " + descriptionPath.string() + " has no usable tile picture");
         return false;

@@ -43,7 +43,7 @@ void Backdrop(Transform& canvas, const char* layer) {
     auto* image = bg->AddComponent<Image>();
     std::string path =
         Platform::Asset(std::string("tilesets/overworld_") + layer + ".png").string();
-    image->sprite = Sprite::FromTexture(Texture::Load(path));
+    image->sprite = Sprite::FromTexture(Texture::Shared(path));
     image->raycastTarget = false;
 }
 

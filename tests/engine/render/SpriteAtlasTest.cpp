@@ -2,11 +2,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -29,8 +32,53 @@ protected:
         std::ofstream(dir / "a.json") << json;
         return (dir / "a.json").string();
     }
+    void SavePng(const fs::path& path, int width) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
     fs::path dir;
 };
+
+// What the scenes load comes decoded from the display's cache: the same objects until the file
+// is written again, and a new display (a new run) reads the files afresh.
+TEST_F(SpriteAtlasTest, SharedPicturesAndAtlasesLastWhileTheirDisplayAndTheirFileDo) {
+    const std::string png = (dir / "a.png").string();
+    const std::string json = Write(R"({"image": "a.png", "frames": {"f": {"w": 8, "h": 8}}})");
+    auto display = Display::Create({.width = 32, .height = 32, .headless = true});
+    ASSERT_TRUE(display);
+    auto picture = Texture::Shared(png);
+    auto atlas = SpriteAtlas::Shared(json);
+    ASSERT_TRUE(picture && atlas);
+    EXPECT_EQ(Texture::Shared(png), picture);
+    EXPECT_EQ(SpriteAtlas::Shared(json), atlas);
+
+    SavePng(dir / "a.png", 48);
+    fs::last_write_time(png, fs::last_write_time(png) + std::chrono::seconds(5));
+    auto rewritten = Texture::Shared(png);
+    ASSERT_TRUE(rewritten);
+    EXPECT_NE(rewritten, picture);
+    EXPECT_EQ(rewritten->width(), 48);
+    EXPECT_EQ(picture->width(), 64);              // a user of the old picture keeps it whole
+    EXPECT_EQ(SpriteAtlas::Shared(json), atlas);  // its index did not change
+
+    display.reset();
+    display = Display::Create({.width = 32, .height = 32, .headless = true});
+    ASSERT_TRUE(display);
+    EXPECT_NE(Texture::Shared(png), rewritten);
+    EXPECT_NE(SpriteAtlas::Shared(json), atlas);
+}
+
+TEST_F(SpriteAtlasTest, AMissingPictureIsTriedAgainOnTheNextRequest) {
+    auto display = Display::Create({.width = 32, .height = 32, .headless = true});
+    ASSERT_TRUE(display);
+    const fs::path later = dir / "later.png";
+    EXPECT_FALSE(Texture::Shared(later.string()));
+    SavePng(later, 16);
+    auto picture = Texture::Shared(later.string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 16);
+}
 
 TEST_F(SpriteAtlasTest, ReadsFramesPivotsBordersAndAnimations) {
     auto atlas = SpriteAtlas::Load(Write(R"({
