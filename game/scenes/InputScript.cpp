@@ -83,7 +83,9 @@ std::optional<InputScript> InputScript::Load(const std::string& path,
 void InputScript::Apply(engine::World& world, long frame) {
     while (next_ < events_.size()) {
         const Event& e = events_[next_];
-        bool due = e.frame >= 0 ? frame >= e.frame : engine::Time::time + 1e-9 >= e.time;
+        // Seconds of the run, not game time: game time stands still behind a frozen panel, and an
+        // event meant to answer that panel would wait for ever.
+        bool due = e.frame >= 0 ? frame >= e.frame : engine::Time::unscaledTime + 1e-9 >= e.time;
         if (!due) return;
         if (e.control.empty())
             engine::Input::SimulateKey(e.key, e.press);

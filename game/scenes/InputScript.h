@@ -16,7 +16,8 @@ namespace game {
 //
 //   <when> <control> <press|release>      # a comment
 //
-// <when> is a frame number ("120") or a game time in seconds ("t2.5"); <control> is a key name
+// <when> is a frame number ("120") or seconds since the run began ("t2.5", counted on while a
+// panel freezes the game); <control> is a key name
 // ("D", "Space", "Left") or an on-screen control ("ui:right", "ui:jump" — any UI object by name,
 // pressed with a scripted pointer at its centre, so it goes through the same hit-testing as a
 // finger). Events fire at the start of their frame, in file order.
@@ -24,7 +25,7 @@ class InputScript {
 public:
     struct Event {
         long frame = -1;   // when >= 0
-        double time = -1;  // game seconds, when >= 0
+        double time = -1;  // seconds of the run, when >= 0
         engine::Key key = engine::Key::Unknown;
         std::string control;  // on-screen control name when not a key
         bool press = true;

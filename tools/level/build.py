@@ -15,6 +15,7 @@ exit pipe back, a route the player cannot jump, or a packaged map that differs f
 
 import argparse
 import glob
+import multiprocessing
 import os
 import sys
 
@@ -90,23 +91,35 @@ def cmd_check(paths):
             failed += 1
             continue
         maps[level.name] = level
-    for path in paths:
-        if path not in docs:
-            continue
-        level = maps[os.path.splitext(os.path.basename(path))[0]]
-        problems = rules.structure(docs[path], path) + rules.loader(level) + rules.links(level, maps)
-        if packaged:
-            stale = _stale(level, path)
-            problems += [stale] if stale else []
-        if not problems:
-            problems = rules.routes(level, figures)
-        for p in problems:
-            print("%s: %s" % (os.path.relpath(path), p))
-        status = "FAILED" if problems else "ok"
-        print("%-22s %dx%d, %d colliders, %d pipes: %s" % (level.name, level.width, level.height,
-                                                           len(level.colliders), len(level.pipes), status))
-        failed += bool(problems)
+    global _checking
+    _checking = (maps, docs, figures, packaged)
+    todo = [p for p in paths if p in docs]
+    # Each map's routes take a while to walk and no map's check needs another's result, so the
+    # maps are checked side by side, their reports printed in order.
+    with multiprocessing.get_context("fork").Pool(min(len(todo), os.cpu_count() or 1) or 1) as pool:
+        for lines, problems in pool.imap(_check_one, todo):
+            print("\n".join(lines))
+            failed += bool(problems)
     return 1 if failed else 0
+
+
+_checking = None  # what the parent has read, shared with the checking workers through fork
+
+
+def _check_one(path):
+    maps, docs, figures, packaged = _checking
+    level = maps[os.path.splitext(os.path.basename(path))[0]]
+    problems = rules.structure(docs[path], path) + rules.loader(level) + rules.links(level, maps)
+    if packaged:
+        stale = _stale(level, path)
+        problems += [stale] if stale else []
+    if not problems:
+        problems = rules.routes(level, figures)
+    lines = ["%s: %s" % (os.path.relpath(path), p) for p in problems]
+    status = "FAILED" if problems else "ok"
+    lines.append("%-22s %dx%d, %d colliders, %d pipes: %s" % (level.name, level.width, level.height,
+                                                              len(level.colliders), len(level.pipes), status))
+    return lines, problems
 
 
 def cmd_import(paths):

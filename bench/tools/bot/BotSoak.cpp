@@ -1,4 +1,4 @@
-// The bot plays every numbered level of world 1 again and again in one process, headless, for
+// The bot plays every numbered level of the game again and again in one process, headless, for
 // a given number of minutes (default 15), and prints the resident memory after each level: a
 // long session must keep it flat. Run by hand, not in CI:
 //   build/bench/tools/bot/bot_soak [MINUTES]
@@ -11,7 +11,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/scenes/HeadlessDriver.h"
@@ -35,15 +37,21 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MQ_HEADLESS", "1", 1);
     engine::Log::SetEchoToStderr(false);
-    const fs::path folder = fs::temp_directory_path() / "mq-bot-soak";
+    const fs::path folder = fs::temp_directory_path() / ("mq-bot-soak-" + std::to_string(getpid()));
     fs::remove_all(folder);
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<double>(minutes * 60);
     long first = 0, low = 0, high = 0;
     int runs = 0, failed = 0;
-    const char* const levels[] = {"1_1", "1_2", "1_3", "1_4"};
+    std::vector<std::string> levels;
+    for (int world = 1; world <= 8; ++world)
+        for (int level = 1; level <= 4; ++level) {
+            const std::string id = std::to_string(world) + "_" + std::to_string(level);
+            if (fs::exists(engine::Platform::Asset("maps/level" + id + ".json")))
+                levels.push_back(id);
+        }
     while (std::chrono::steady_clock::now() < end) {
-        for (const char* level : levels) {
+        for (const std::string& level : levels) {
             game::RunOptions options;
             options.headless = true;
             options.bot = true;
@@ -63,7 +71,7 @@ int main(int argc, char** argv) {
             high = std::max(high, rss);
             const double at =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%7.1f s  run %4d  %-4s %-9s rss %6ld KB\n", at, runs, level,
+            std::printf("%7.1f s  run %4d  %-4s %-9s rss %6ld KB\n", at, runs, level.c_str(),
                         outcome.c_str(), rss);
             std::fflush(stdout);
         }

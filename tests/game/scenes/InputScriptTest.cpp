@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/scenes/InputScript.h"
 
 using game::InputScript;
@@ -9,7 +12,7 @@ TEST(InputScript, ParsesFramesTimesKeysAndControlsAndReportsBadLines) {
     InputScript script = InputScript::Parse(
         "# run and jump\n"
         "10 D press\n"
-        "t2.5 Space release   # by game time\n"
+        "t2.5 Space release   # by seconds of the run\n"
         "30 ui:jump press\n"
         "x1 D press\n"
         "40 Nope press\n"
@@ -25,4 +28,25 @@ TEST(InputScript, ParsesFramesTimesKeysAndControlsAndReportsBadLines) {
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("line 5"), std::string::npos);
     EXPECT_NE(errors[1].find("unknown key"), std::string::npos);
+}
+
+// A panel that freezes the game stops game time; an event by time still comes, so a script can
+// answer the panel.
+TEST(InputScript, AnEventByTimeFiresWhileThePanelFreezesTheGame) {
+    std::vector<std::string> errors;
+    InputScript script = InputScript::Parse("t2.5 Space press\n", errors);
+    ASSERT_TRUE(errors.empty());
+    engine::Input::Reset();
+    engine::Time::Reset();
+    engine::World world;
+    engine::Time::timeScale = 0;
+    engine::Time::unscaledTime = 2.0;
+    script.Apply(world, 120);
+    EXPECT_FALSE(engine::Input::GetKey(engine::Key::Space));
+    engine::Time::unscaledTime = 2.5;
+    script.Apply(world, 150);
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::Space));
+    EXPECT_EQ(engine::Time::time, 0);
+    engine::Time::Reset();
+    engine::Input::Reset();
 }
