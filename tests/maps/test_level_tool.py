@@ -472,8 +472,9 @@ class WorldFiveTest(unittest.TestCase):
 
 
 class WorldSixTest(unittest.TestCase):
-    """The harbour: world 2's fish and lifts with world 4's cannons and fire chains among them,
-    more walkers on the landings, a castle at the end and a hidden hold that warps ahead."""
+    """The harbour: cannons on every level's quays, fish in every level's water, jumping turtles
+    on the lifts' landings, fire chains from the docks on, a castle at the end and a hidden hold
+    that warps ahead."""
 
     NUMBERED = ["level6_1", "level6_2", "level6_3", "level6_4"]
 
@@ -483,12 +484,17 @@ class WorldSixTest(unittest.TestCase):
         for name in cls.NUMBERED + ["level6bonus"]:
             _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
 
-    def test_fish_everywhere_and_fire_in_the_mine_and_the_castle(self):
+    def test_fish_and_cannons_everywhere_and_fire_chains_from_the_docks_on(self):
         for name in self.NUMBERED:
-            self.assertTrue(self.maps[name].cells_with("Monster", ID["fish"]), name)
-        for name in ("level6_2", "level6_4"):
+            level = self.maps[name]
+            self.assertTrue(level.cells_with("Monster", ID["fish"]), name)
+            self.assertGreaterEqual(len(level.cells_with("Item", ID["cannon"])), 3, name)
+            # a jumping turtle waits a few cells past the last lift of a crossing
+            lifts = level.cells_with("Item", ID["vertical_platform"])
+            jumpers = level.cells_with("Monster", ID["turtle_jump"])
+            self.assertTrue(any(0 < jc - lc <= 12 for lc, _ in lifts for jc, _ in jumpers), name)
+        for name in self.NUMBERED[1:]:
             self.assertTrue(self.maps[name].cells_with("Item", ID["fire_chain"]), name)
-            self.assertTrue(self.maps[name].cells_with("Item", ID["cannon"]), name)
 
     def test_the_castle_ends_at_the_key_and_the_others_at_the_pole(self):
         for name in self.NUMBERED[:3]:
