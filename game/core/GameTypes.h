@@ -11,6 +11,13 @@ enum class PlayerState { NORMAL = 0, BIG = 1, SPECIAL = 2 };
 // What a block, gift or boost releases.
 enum class Item { NONE = 0, COIN = 1, MUSHROOM = 2, BULLET = 3, LIVE = 4, SHIELD = 5 };
 
+// One reward of the video gift: `amount` coins when `type` is COIN; `weight` tickets in its draw.
+struct ItemVideoConfig {
+    Item type = Item::NONE;
+    int amount = 0;
+    int weight = 0;
+};
+
 // How a rewarded video ended.
 enum class ShowResult { Failed = 0, Skipped = 1, Finished = 2 };
 

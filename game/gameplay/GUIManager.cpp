@@ -18,6 +18,7 @@
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/gameplay/PanelVideoGift.h"
 #include "game/menus/BasePopup.h"
 #include "game/menus/PanelShopController.h"
 #include "game/player/CharacterController.h"
@@ -61,7 +62,7 @@ bool GUIManager::IsLevelEndShown() const {
 bool GUIManager::IsPanelShown() const {
     return IsLevelEndShown() || Shown(panelPause) || Shown(panelStartWorld) ||
            Shown(panelContinue) || Shown(panelGameOver) || Shown(panelTimeOut) ||
-           (panelBoostItem && panelBoostItem->gameObject().activeSelf());
+           Shown(panelVideoGift) || (panelBoostItem && panelBoostItem->gameObject().activeSelf());
 }
 
 bool GUIManager::AreControlsLive() const {
@@ -101,6 +102,12 @@ void GUIManager::ReadPauseKey() {
     }
     if (Shown(panelPause)) {
         panelPause->OnClickResume();
+        return;
+    }
+    // Back takes the gift's reward as its close button does, once that button is there.
+    if (back && Shown(panelVideoGift)) {
+        if (panelVideoGift->buttonClose && panelVideoGift->buttonClose->gameObject().activeSelf())
+            panelVideoGift->OnClickClose();
         return;
     }
     // Back closes a shop as its close button does.
@@ -210,6 +217,12 @@ void GUIManager::ShowPanelDailyLogin() {
     if (!panelDailyLogin && panelDailyLoginTemplate)
         panelDailyLogin = panelDailyLoginTemplate(transform());
     if (panelDailyLogin) panelDailyLogin->SetActive(true);
+}
+
+void GUIManager::ShowPanelVideoGift() {
+    engine::Time::timeScale = 0;
+    if (GamePlayController* play = GamePlayController::Instance()) play->isPause = true;
+    if (panelVideoGift) panelVideoGift->gameObject().SetActive(true);
 }
 
 void GUIManager::ShowPanelBoost(bool isRevive) {

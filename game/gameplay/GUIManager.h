@@ -23,6 +23,7 @@ class PanelBoostItem;
 class PanelPause;
 class PanelShopController;
 class PanelStartWorld;
+class PanelVideoGift;
 
 // The in-game interface: the panels, the pause button, the fire button (shown only while the
 // player can shoot) and the time-out sequence. Opens panels on behalf of the rest of the game.
@@ -45,6 +46,7 @@ public:
     engine::GameObject* panelTimeOut = nullptr;        // the notice that time has run out
     engine::GameObject* panelController = nullptr;     // the on-screen movement controls
     PanelBoostItem* panelBoostItem = nullptr;          // the boost items, start and revive
+    PanelVideoGift* panelVideoGift = nullptr;          // the reward of a gift box
     // Builds the daily-login panel on the interface; the scene sets it, and the panel is made
     // on its first showing only (most scenes never show it).
     std::function<engine::GameObject*(engine::Transform& canvas)> panelDailyLoginTemplate;
@@ -85,6 +87,8 @@ public:
     // Opens the boost items, for the level start or (isRevive) after a revive.
     void ShowPanelBoost(bool isRevive);
     void ShowPanelDailyLogin();
+    // Freezes the world and opens the gift box's reward (after its video).
+    void ShowPanelVideoGift();
     // One of the panels that follow a won level is open (world end, bonus, level clear, rate).
     bool IsLevelEndShown() const;
     // The movement controls take fingers: shown, the world running and no panel over them.

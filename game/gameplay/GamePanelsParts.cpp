@@ -13,6 +13,7 @@
 #include "game/gameplay/PanelContinue.h"
 #include "game/gameplay/PanelEndWorld.h"
 #include "game/gameplay/PanelGameOver.h"
+#include "game/gameplay/PanelVideoGift.h"
 #include "game/gameplay/UiKit.h"
 #include "game/menus/PanelFreeCoinController.h"
 #include "game/menus/PanelRate.h"
@@ -259,10 +260,53 @@ PanelBoostItem* BuildBoostItems(Transform& canvas) {
         kit::Picture(*body, "Progress", "bar_fill_gold", kCentre, {-150, -196}, {420, 36});
     fill->type = engine::Image::Type::Filled;
     fill->fillAmount = 0;
+    // The bar is the power the player starts with: half for big, full for fire.
+    kit::Label(*body, "TextPower", "POWER", 24, kCentre, {-150, -194}, {420, 36}, {1, 1, 1, 1});
     panel->frameBoostItem[PanelBoostItem::kMushroom]->imageProgress = fill;
     panel->frameBoostItem[PanelBoostItem::kBullet]->imageProgress = fill;
     panel->buttonStart =
         WideButton(*body, "ButtonStart", "green", "START", {290, -196}, {280, 96}, "icon_play");
+    return panel;
+}
+
+struct GiftChoice {
+    ItemVideoConfig item;
+    const char* icon;
+    const char* caption;
+};
+
+// The gift's rewards, left to right: coins most often, the bullet power least.
+const GiftChoice kGifts[] = {
+    {{Item::COIN, 50, 4}, "icon_coins", "+50"},
+    {{Item::MUSHROOM, 0, 3}, "icon_mushroom", "GROW"},
+    {{Item::COIN, 100, 2}, "icon_coins", "+100"},
+    {{Item::SHIELD, 0, 2}, "icon_shield", "SHIELD"},
+    {{Item::BULLET, 0, 1}, "icon_bullet", "FIRE"},
+};
+
+PanelVideoGift* BuildVideoGift(Transform& canvas) {
+    Transform* body = nullptr;
+    engine::GameObject* root = PanelFrame(canvas, "PanelVideoGift", "panel", {900, 480}, &body);
+    Ribbon(*body, "GIFT");
+    auto* panel = root->AddComponent<PanelVideoGift>();
+    kit::Label(*body, "TextTitle", "Your reward for watching", 28, kCentre, {0, 150}, {600, 40});
+    const float step = 160, left = -step * 2;
+    int i = 0;
+    for (const GiftChoice& gift : kGifts) {
+        engine::Image* frame = kit::Picture(*body, "Frame" + std::to_string(i), "frame_slot",
+                                            kCentre, {left + step * i, 0}, {136, 136});
+        frame->raycastTarget = false;
+        kit::Picture(frame->transform(), "Icon", gift.icon, kCentre, {0, 18}, {64, 64})
+            ->raycastTarget = false;
+        Title(frame->transform(), "Caption", gift.caption, 28, {0, -36}, {130, 40});
+        panel->imageFrameCoin.push_back(frame);
+        panel->items.push_back(gift.item);
+        ++i;
+    }
+    panel->arrow = &kit::Picture(*body, "Arrow", "icon_arrow_down", kCentre, {left, 104}, {64, 64})
+                        ->gameObject();
+    panel->spriteActive = kit::Sprite("frame_slot_active");
+    panel->buttonClose = WideButton(*body, "ButtonClose", "green", "CLOSE", {0, -150}, {260, 96});
     return panel;
 }
 
@@ -277,8 +321,10 @@ GamePanelsParts BuildGamePanels(Transform& canvas, GUIManager* gui) {
     parts.panelEndWorld = BuildEndWorld(canvas);
     parts.panelRate = BuildRate(canvas);
     parts.panelBoostItem = BuildBoostItems(canvas);
+    parts.panelVideoGift = BuildVideoGift(canvas);
     if (!gui) return parts;
     gui->panelBoostItem = parts.panelBoostItem;
+    gui->panelVideoGift = parts.panelVideoGift;
     gui->panelContinue = &parts.panelContinue->gameObject();
     gui->panelGameOver = &parts.panelGameOver->gameObject();
     gui->panelFreeCoin = &parts.panelFreeCoin->gameObject();

@@ -11,6 +11,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameUiParts.h"
 #include "game/gameplay/GameplayDumpSections.h"
+#include "game/items/GiftDumpSection.h"
 #include "game/level/LevelDumpSections.h"
 #include "game/level/LevelSceneParts.h"
 #include "game/level/MapAssetManager.h"
@@ -69,6 +70,7 @@ void RegisterDumpSections() {
     AppOpenAdManager::AddDumpSection();
     MainMenuController::AddDumpSection();
     AddShopDumpSection();
+    AddGiftDumpSection();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/scenes/InputScript.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -104,6 +107,22 @@ engine::GameObject* FindByName(engine::Transform& node, const std::string& name)
         if (auto* found = FindByName(*child, name)) return found;
     return nullptr;
 }
+// Where on the screen a finger taps a level object that takes taps (a gift box): the centre of
+// its tap collider through the main camera; nothing when it has none or is off the screen.
+std::optional<engine::Vec2> TapPoint(engine::GameObject& object) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    std::vector<engine::Collider2D*> colliders;
+    object.GetComponents(colliders);
+    for (engine::Collider2D* collider : colliders) {
+        if (!collider->tapTarget || !collider->isLive()) continue;
+        engine::Vec2 p = camera->WorldToScreenPoint(engine::Vec3(collider->bounds().Center()));
+        if (p.x < 0 || p.y < 0 || p.x >= engine::Screen::width || p.y >= engine::Screen::height)
+            return std::nullopt;
+        return p;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 bool InputScript::PressControl(engine::World& world, const Event& e) {
@@ -117,7 +136,15 @@ bool InputScript::PressControl(engine::World& world, const Event& e) {
             if ((control = FindByName(root->transform(), e.control))) break;
     auto* rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
     auto* canvas = control ? control->GetComponentInParent<engine::Canvas>() : nullptr;
-    if (!rect || !canvas) {
+    std::optional<engine::Vec2> pixel;
+    if (rect && canvas) {
+        float scale = canvas->ScaleFactor(engine::Screen::width, engine::Screen::height);
+        engine::Vec2 c = rect->rect().center();
+        pixel = engine::Vec2{c.x * scale, engine::Screen::height - c.y * scale};
+    } else if (control) {
+        pixel = TapPoint(*control);
+    }
+    if (!pixel) {
         // A release of a control that has gone (hidden while held) still lifts the finger.
         if (!e.press && held != heldControls_.end()) {
             engine::Input::SimulatePointer(held->second, 0, 0, engine::PointerPhase::Released);
@@ -126,10 +153,7 @@ bool InputScript::PressControl(engine::World& world, const Event& e) {
         }
         return false;
     }
-    float scale = canvas->ScaleFactor(engine::Screen::width, engine::Screen::height);
-    engine::Vec2 c = rect->rect().center();
-    float x = c.x * scale;
-    float y = engine::Screen::height - c.y * scale;
+    const float x = pixel->x, y = pixel->y;
     if (e.press) {
         int id = nextPointer_++;
         heldControls_.emplace_back(e.control, id);

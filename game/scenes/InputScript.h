@@ -20,7 +20,8 @@ namespace game {
 // panel freezes the game); <control> is a key name
 // ("D", "Space", "Left") or an on-screen control ("ui:right", "ui:jump" — any UI object by name,
 // pressed with a scripted pointer at its centre, so it goes through the same hit-testing as a
-// finger). Events fire at the start of their frame, in file order.
+// finger; a level object that takes taps, such as "ui:Gift", is tapped at its centre on the
+// screen the same way). Events fire at the start of their frame, in file order.
 class InputScript {
 public:
     struct Event {

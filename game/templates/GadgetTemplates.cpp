@@ -12,8 +12,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/items/FinishPointController.h"
+#include "game/items/ItemGift.h"
 #include "game/items/SpringController.h"
 #include "game/level/MapAssetManager.h"
+#include "game/physics/BaseObjectController.h"
 #include "game/templates/GameLayers.h"
 #include "game/templates/LevelObjectParts.h"
 #include "game/templates/LevelTemplates.h"
@@ -120,6 +122,27 @@ void BuildFinishPoint(GameObject& root) {
     controller->block = block;
 }
 
+// The box is a trigger the player runs through and the one thing of the level that takes taps;
+// its body sleeps (switched off, no physics) until the gift wakes.
+void BuildGift(GameObject& root) {
+    constexpr float edge = GadgetTemplates::kGiftBox;
+    root.layer = GameLayers::Gadget;
+    root.AddComponent<Rigidbody2D>();
+    BoxCollider2D* box = level_parts::AddBox(root, {edge, edge}, true);
+    box->tapTarget = true;
+    SpriteRenderer* look = level_parts::AddLook(root, "items", "gift_0", {0, -edge / 2, 0});
+    level_parts::AddLoopAnimator(look->gameObject(), "items", "gift_wobble");
+    auto* body = root.AddComponent<BaseObjectController>();
+    body->boxCollider2D = box;
+    body->gravity = -15;
+    body->numberRayHorizontal = 3;
+    body->numberRayVertical = 3;
+    body->layerNotPass = GameLayers::ItemSolid();
+    body->isUsingPhysics = false;
+    body->SetEnabled(false);
+    root.AddComponent<ItemGift>()->baseObjectController = body;
+}
+
 }  // namespace
 
 const Template& GadgetTemplates::Spring() {
@@ -132,7 +155,13 @@ const Template& GadgetTemplates::FinishPoint() {
     return t;
 }
 
+const Template& GadgetTemplates::Gift() {
+    static const Template t("Gift", BuildGift);
+    return t;
+}
+
 void FillGadgetTemplates(MapAssetManager& catalogue) {
+    catalogue.templateGift = &GadgetTemplates::Gift();
     catalogue.templateSpring = &GadgetTemplates::Spring();
     catalogue.templateFinishPoint = &GadgetTemplates::FinishPoint();
 }

@@ -308,12 +308,11 @@ class WorldOneTest(unittest.TestCase):
         items, monsters = self.used(world, "Item"), self.used(world, "Monster")
         for name in ("brick", "brick_coin", "brick_life", "box_coin", "box_mushroom", "box_bullet", "hidden_life",
                      "hidden_bullet", "hidden_shield", "coin", "spring", "vertical_platform", "fireball",
-                     "tile_for_enemy"):
+                     "tile_for_enemy", "gift"):
             self.assertIn(ID[name], items, name)
         for name in ("mushroom_enemy", "plant", "fish", "turtle_walk", "turtle_jump"):
             self.assertIn(ID[name], monsters, name)
         self.assertNotIn(ID["dragon"], monsters)
-        self.assertNotIn(ID["gift"], items)
 
     def test_each_level_ends_as_its_kind_does(self):
         for name in self.NUMBERED[:3]:

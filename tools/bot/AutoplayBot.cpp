@@ -17,6 +17,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelStartWorld.h"
+#include "game/gameplay/PanelVideoGift.h"
 #include "game/items/ItemKey.h"
 #include "game/level/MapLoader.h"
 #include "game/physics/ObjectMoveOnPath.h"
@@ -140,9 +141,17 @@ bool AutoplayBot::StartPanel(bool lifted) {
     const bool boost = gui->panelBoostItem && gui->panelBoostItem->gameObject().activeInHierarchy();
     const bool start =
         gui->panelStartWorld && gui->panelStartWorld->gameObject().activeInHierarchy();
+    const bool gift = gui->panelVideoGift && gui->panelVideoGift->gameObject().activeInHierarchy();
     // A finger lifted this frame taps only when the interface handles it, after the bot: a new
     // press now would land on whatever that tap opens (the boost panel's coin button, say).
-    if (lifted && (daily || boost || start)) return true;
+    if (lifted && (daily || boost || start || gift)) return true;
+    // The bot never taps a gift box, but someone watching it play may: it waits for the reward
+    // and closes the panel, so play goes on.
+    if (gift) {
+        engine::Button* close = gui->panelVideoGift->buttonClose;
+        if (close && close->gameObject().activeInHierarchy()) TapUi(close->gameObject());
+        return true;
+    }
     // The daily rewards may open over the start panel once: the bot leaves them for the player.
     if (daily) {
         engine::Transform* card = gui->panelDailyLogin->transform().Find("Card");

@@ -192,8 +192,9 @@ TEST_F(MainMenuRun, APlayerWhoHasPlayedGetsTheDailyPanelOnEntry) {
     EXPECT_TRUE(run.dump["menu"]["panels"].empty());
 }
 
-// From the menu's daily reward into 1_2, where a video buys the mushroom on the boost panel.
-TEST_F(MainMenuRun, ADailyClaimThenABoostBoughtWithAVideoStartsTheLevelBig) {
+// From the menu's daily reward into 1_2, where a video buys the mushroom on the boost panel;
+// then in play the gift box over the first boxes is tapped, watched and its reward taken.
+TEST_F(MainMenuRun, ADailyClaimABoostBoughtWithAVideoAndAGiftBoxOpenedInTheLevel) {
     {
         fs::create_directories(SaveFile().parent_path());
         auto store = engine::SettingsStore::Open(SaveFile());
@@ -207,17 +208,40 @@ TEST_F(MainMenuRun, ADailyClaimThenABoostBoughtWithAVideoStartsTheLevelBig) {
         "240 ui:ButtonPlay press\n243 ui:ButtonPlay release\n"
         "600 ui:ButtonContinue press\n603 ui:ButtonContinue release\n"
         "690 ui:ButtonVideoMushroom press\n693 ui:ButtonVideoMushroom release\n"
-        "900 ui:ButtonStart press\n903 ui:ButtonStart release\n";
-    Outcome run = Play("--frames 1000", script);
+        "900 ui:ButtonStart press\n903 ui:ButtonStart release\n"
+        "930 ui:Gift press\n933 ui:Gift release\n"
+        "1150 ui:ButtonClose press\n1153 ui:ButtonClose release\n";
+    Outcome run = Play("--frames 1200", script);
     const json& d = run.dump;
     EXPECT_EQ(d["scene"], "MainGame");
-    EXPECT_EQ(d["gameData"]["coin"], 100) << "day 1 gives 100 coins";
+    const json& gift = d["gift"];
+    ASSERT_EQ(gift["boxes"].size(), 1u) << "1_2 has one gift box";
+    EXPECT_EQ(gift["boxes"][0]["taken"], true);
+    EXPECT_EQ(gift["videoGift"]["granted"], true);
+    EXPECT_EQ(gift["videoGift"]["shown"], false) << "closed";
+    const std::string reward = gift["videoGift"]["type"];
+    const int giftCoins = reward == "COIN" ? gift["videoGift"]["amount"].get<int>() : 0;
+    EXPECT_EQ(d["gameData"]["coin"], 100 + giftCoins) << "day 1 gives 100 coins";
+    EXPECT_EQ(d["hud"]["coin"], "x" + std::to_string(100 + giftCoins));
+    bool giftVideo = false;
+    for (const json& event : d["analytics"])
+        giftVideo = giftVideo || event["name"] == "video_free_gift_ingame";
+    EXPECT_TRUE(giftVideo);
+    if (reward == "SHIELD") {
+        EXPECT_TRUE(d["player"]["isActiveShield"]);
+    }
+    if (reward == "BULLET") {
+        EXPECT_EQ(d["player"]["state"], 2);
+    }
     EXPECT_FALSE(d["context"]["hasDailyReward"]);
     EXPECT_EQ(d["boost"]["frames"]["MUSHROOM"]["inUse"], true);
     EXPECT_EQ(d["boost"]["frames"]["MUSHROOM"]["numberWatchedVideo"], 1);
-    EXPECT_EQ(d["gameData"]["playerState"], 1);
-    EXPECT_EQ(d["player"]["state"], 1) << "the level starts with the player big";
+    if (reward != "BULLET") {
+        EXPECT_EQ(d["gameData"]["playerState"], 1);
+        EXPECT_EQ(d["player"]["state"], 1) << "the level starts with the player big";
+    }
     EXPECT_EQ(d["timeScale"], 1.0);
+    EXPECT_FALSE(d["hud"]["isPause"]);
     EXPECT_TRUE(d["panels"].empty());
     auto store = engine::SettingsStore::Open(SaveFile());
     ASSERT_TRUE(store);

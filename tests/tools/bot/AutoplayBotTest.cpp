@@ -3,6 +3,7 @@
 // the next start of the game would read it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -49,6 +50,23 @@ TEST_F(BotRun, TakesThePipeOf1_2ToTheCoinRoomAndBack) {
 
 TEST_F(BotRun, Finishes1_2) {
     ExpectFinished(Play("1_2"), "1_3");
+}
+
+// The bot leaves gift boxes alone; one a watcher opens while it plays (the box over the first
+// boxes of 1_2) freezes the level until the bot closes the reward, and the level still ends.
+TEST_F(BotRun, ClosesTheRewardOfAGiftSomeoneElseOpensAndFinishes1_2) {
+    const std::string script = (folder_ / "gift.txt").string();
+    std::ofstream(script) << "t2 ui:Gift press\nt2.05 ui:Gift release\n";
+    BotResult run = Play("1_2", "1/60", "--input " + script);
+    ExpectFinished(run, "1_3");
+    bool opened = false;
+    for (const json& event : run.dump["analytics"])
+        opened = opened || event["name"] == "video_free_gift_ingame";
+    EXPECT_TRUE(opened) << "the tap reached the box";
+    bool granted = false;
+    for (const json& line : run.dump["errors"])
+        granted = granted || line.get<std::string>().find("Video gift: ") != std::string::npos;
+    EXPECT_TRUE(granted) << "the reward was drawn and granted";
 }
 
 TEST_F(BotRun, Finishes1_3) {
