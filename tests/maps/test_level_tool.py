@@ -510,6 +510,55 @@ class WorldSixTest(unittest.TestCase):
         self.assertTrue(any(not p.is_entry and p.target == "level6bonus" for p in piers.pipes))
 
 
+class WorldSevenTest(unittest.TestCase):
+    """The storm peaks: the pieces of the earlier worlds stacked on one another (cannons on the
+    islands of lift chains, plant pipes on pillars between lifts, the dragon over the springs,
+    fireballs under a narrow bridge with walkers), a castle at the end and a cellar that warps."""
+
+    NUMBERED = ["level7_1", "level7_2", "level7_3", "level7_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for name in cls.NUMBERED + ["level7bonus"]:
+            _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
+
+    def between_lifts(self, name, kind, layer):
+        lifts = [c for c, _ in self.maps[name].cells_with("Item", ID["vertical_platform"])]
+        return [
+            c
+            for c, _ in self.maps[name].cells_with(layer, ID[kind])
+            if any(0 < c - lc <= 12 for lc in lifts) and any(0 < lc - c <= 12 for lc in lifts)
+        ]
+
+    def test_the_set_pieces_stand_where_they_belong(self):
+        for name in ("level7_1", "level7_3", "level7_4"):
+            self.assertTrue(self.between_lifts(name, "cannon", "Item"), name)
+        for name in ("level7_1", "level7_2"):
+            self.assertTrue(self.between_lifts(name, "plant", "Monster"), name)
+        ridge = self.maps["level7_3"]
+        (dragon, _), = ridge.cells_with("Monster", ID["dragon"])
+        springs = [c for c, _ in ridge.cells_with("Item", ID["spring"])]
+        self.assertTrue(any(c > dragon - 20 for c in springs), (dragon, springs))
+        for name in ("level7_2", "level7_4"):
+            self.assertGreaterEqual(len(self.maps[name].cells_with("Item", ID["fireball"])), 3, name)
+
+    def test_the_castle_ends_at_the_key_and_the_others_at_the_pole(self):
+        for name in self.NUMBERED[:3]:
+            self.assertEqual(len(self.maps[name].cells_with("Item", ID["finish_point"])), 1, name)
+        castle = self.maps["level7_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+
+    def test_the_cellar_under_7_1_warps_past_7_2(self):
+        passes, cellar, ridge = self.maps["level7_1"], self.maps["level7bonus"], self.maps["level7_3"]
+        self.assertTrue(any(p.is_entry and p.target == "level7bonus" for p in passes.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level7_1" for p in cellar.pipes))
+        self.assertTrue(any(p.is_entry and p.target == "level7_3" for p in cellar.pipes))
+        self.assertTrue(any(not p.is_entry and p.target == "level7bonus" for p in ridge.pipes))
+
+
+
 class WorldEightTest(unittest.TestCase):
     """The last world: every enemy, hazard and gadget of the game, in every one of its levels more
     than one kind of each, the finale in its castle and a hidden vault under 8_1."""

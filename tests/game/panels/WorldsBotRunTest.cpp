@@ -141,8 +141,9 @@ TEST_F(WorldsBotRun, TheWholeGameFromAFreshSaveToTheEnding) {
 }
 
 // One world from a fresh save at its first level to the saved first level of the next, every
-// panel on the way: in 2_1 the bot keeps to the pole (the pearl vault's warp is another way on),
-// in 5_1 it goes down to the Owl Hollow and comes out further along, which opens no panel.
+// panel on the way: in 2_1 and 7_1 the bot keeps to the pole (the warps of the pearl vault and the
+// storm cellar are other ways on), in 5_1 it goes down to the Owl Hollow and comes out further
+// along, which opens no panel.
 class WorldPanelsRun : public WorldsBotRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WorldPanelsRun, FromAFreshSaveAtItsFirstLevelThroughEveryPanelToTheNextWorld) {
@@ -158,7 +159,7 @@ TEST_P(WorldPanelsRun, FromAFreshSaveAtItsFirstLevelThroughEveryPanelToTheNextWo
     EXPECT_EQ(store->GetInt("Coin", -1), earned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldPanelsRun, ::testing::Values(2, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldPanelsRun, ::testing::Values(2, 5, 6, 7),
                          [](const ::testing::TestParamInfo<int>& row) {
                              return "World" + std::to_string(row.param);
                          });

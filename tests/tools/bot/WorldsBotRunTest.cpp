@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(World3, WorldBotRun, ::testing::ValuesIn(WorldCases(3))
 INSTANTIATE_TEST_SUITE_P(World4, WorldBotRun, ::testing::ValuesIn(WorldCases(4)), CaseName);
 INSTANTIATE_TEST_SUITE_P(World5, WorldBotRun, ::testing::ValuesIn(WorldCases(5)), CaseName);
 INSTANTIATE_TEST_SUITE_P(World6, WorldBotRun, ::testing::ValuesIn(WorldCases(6)), CaseName);
+INSTANTIATE_TEST_SUITE_P(World7, WorldBotRun, ::testing::ValuesIn(WorldCases(7)), CaseName);
 INSTANTIATE_TEST_SUITE_P(World8, WorldBotRun, ::testing::ValuesIn(WorldCases(8)), CaseName);
 
 // Warp pipes: a hidden room with a tall pipe that skips a level. The run saves the level it lands
@@ -116,7 +117,8 @@ TEST_P(WarpPipeRun, SkipsAheadAndComesOutOfTheRightPipe) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, WarpPipeRun,
                          ::testing::Values(Warp{"2bonus", "2_3", "level2bonus"},
-                                           Warp{"6bonus", "6_3", "level6bonus"}),
+                                           Warp{"6bonus", "6_3", "level6bonus"},
+                                           Warp{"7bonus", "7_3", "level7bonus"}),
                          [](const ::testing::TestParamInfo<Warp>& row) {
                              return std::string("From") + row.param.room;
                          });
