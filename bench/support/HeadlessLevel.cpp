@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/app/StandardModules.h"
@@ -12,6 +13,7 @@
 #include "game/enemies/BaseEnemyController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/level/MapAssetManager.h"
+#include "game/level/MapLoader.h"
 #include "game/physics/ObjectMoveLoop.h"
 #include "game/physics/ObjectMoveOnPath.h"
 #include "game/scenes/GameScenes.h"
@@ -36,9 +38,13 @@ HeadlessLevel::HeadlessLevel(const std::string& level, const std::string& map) {
     game::Context::Init();
     if (!map.empty()) game::MapAssetManager::Shared().AddMap("level" + level, map);
     game::GameData::world = level;
+    const int failedBefore = game::MapLoader::FailedLoads();
     app_->world().scenes().LoadSceneImmediate("MainGame");
     app_->RunFrames(3);  // the map is built on the loader's first frame
-    game::GamePlayController::Instance()->StartGame();
+    game::GamePlayController* play = game::GamePlayController::Instance();
+    if (!play || game::MapLoader::FailedLoads() > failedBefore)
+        throw std::runtime_error("level " + level + " was not built (see the game's log)");
+    play->StartGame();
 }
 
 HeadlessLevel::~HeadlessLevel() = default;

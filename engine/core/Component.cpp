@@ -16,7 +16,10 @@ World& Component::world() const {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || vetoed_) return;
+    asleep_ = false;
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled) world().Relist(*this);
+    if (!awoken_ || vetoed_) return;
     if (enabled && !onEnableCalled_) {
         onEnableCalled_ = true;
         OnEnable();

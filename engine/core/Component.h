@@ -59,6 +59,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an active object.
     bool isActiveAndEnabled() const;
+    // Off the FixedUpdate, Update and LateUpdate passes until woken (World::Sleep).
+    bool asleep() const { return asleep_; }
 
     // Runs the routine up to its first wait now, then after Update on later frames. The routine
     // ends when it returns, when stopped, or when this object is deactivated or destroyed;
@@ -98,6 +100,8 @@ protected:
     virtual void LateUpdate() { skip_ |= kSkipLate; }
     // Return false to veto this component's Awake and OnEnable (a duplicate singleton does).
     virtual bool BeforeAwake() { return true; }
+    // Woken by World::Wake after `sleptFor` seconds of game time asleep, before its next pass.
+    virtual void OnWake(double sleptFor) {}
 
 private:
     friend class World;
@@ -109,9 +113,11 @@ private:
     bool started_ = false;
     bool vetoed_ = false;
     uint8_t skip_ = 0;
-    uint64_t order_ = 0;  // creation order, the order of every pass
+    uint8_t listed_ = 0;   // the passes it is in, by the same bits as skip_
+    bool asleep_ = false;  // off the passes until woken (World::Sleep)
+    double sleptAt_ = 0;   // game time it fell asleep
+    uint64_t order_ = 0;   // creation order, the order of every pass
     size_t registryIndex_ = 0;
-    size_t passIndex_[3] = {};  // slots in the world's FixedUpdate, Update and LateUpdate lists
     int runningRoutines_ = 0;
     struct Message {
         std::string name;

@@ -61,6 +61,10 @@ void GameObject::ApplyActive(bool active) {
             if (!activeInHierarchy_) return;
             Component* c = components_[i].get();
             auto* b = dynamic_cast<Behaviour*>(c);
+            if (b) {
+                b->asleep_ = false;
+                world_.Relist(*b);
+            }
             if (b && b->vetoed_) continue;
             if (!c->awoken_) {
                 if (b && !b->BeforeAwake()) {
@@ -81,6 +85,7 @@ void GameObject::ApplyActive(bool active) {
         for (size_t i = 0; i < components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(components_[i].get());
             if (!b) continue;
+            b->asleep_ = false;
             if (b->runningRoutines_ > 0) world_.StopRoutines(*b);
             if (b->onEnableCalled_) {
                 b->onEnableCalled_ = false;

@@ -188,10 +188,15 @@ void World::RegisterBehaviour(Behaviour& b) {
     b.order_ = nextOrder_++;
     b.registryIndex_ = behaviours_.size();
     behaviours_.push_back(&b);
-    for (int pass = 0; pass < kPasses; ++pass) {
-        b.passIndex_[pass] = passes_[pass].size();
-        passes_[pass].push_back(&b);
-    }
+    for (auto& list : passes_)
+        list.push_back({b.order_, &b});
+    b.listed_ = Behaviour::kSkipFixed | Behaviour::kSkipUpdate | Behaviour::kSkipLate;
+}
+
+std::vector<World::PassEntry>::iterator World::FindEntry(std::vector<PassEntry>& list,
+                                                         uint64_t order) {
+    return std::lower_bound(list.begin(), list.end(), order,
+                            [](const PassEntry& e, uint64_t o) { return e.order < o; });
 }
 
 void World::Unlist(Behaviour& b) {
@@ -200,12 +205,51 @@ void World::Unlist(Behaviour& b) {
         behavioursHaveGaps_ = true;
     }
     for (int pass = 0; pass < kPasses; ++pass) {
-        auto& list = passes_[pass];
-        if (b.passIndex_[pass] < list.size() && list[b.passIndex_[pass]] == &b) {
-            list[b.passIndex_[pass]] = nullptr;
+        if (!(b.listed_ & (1 << pass))) continue;
+        auto it = FindEntry(passes_[pass], b.order_);
+        if (it != passes_[pass].end() && it->behaviour == &b) {
+            it->behaviour = nullptr;
             behavioursHaveGaps_ = true;
         }
     }
+    b.listed_ = 0;
+}
+
+void World::Relist(Behaviour& b) {
+    if (!b.enabled_ || b.asleep_ || !b.gameObject_->activeInHierarchy_) return;
+    // One being destroyed (its OnDisable or OnDestroy may enable it) stays off.
+    if (b.registryIndex_ >= behaviours_.size() || behaviours_[b.registryIndex_] != &b) return;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const auto bit = static_cast<uint8_t>(1 << pass);
+        if ((b.listed_ | b.skip_) & bit) continue;
+        b.listed_ |= bit;
+        auto& list = passes_[pass];
+        auto it = FindEntry(list, b.order_);
+        if (it != list.end() && it->order == b.order_) {
+            it->behaviour = &b;
+            continue;
+        }
+        const auto at = static_cast<size_t>(it - list.begin());
+        list.insert(it, {b.order_, &b});
+        if (pass != runningPass_) continue;
+        // Before the walk's place it waits for the next frame; after it, it runs in this pass,
+        // as it would have had it never left (it is older than anything made during the pass).
+        if (at <= passAt_) ++passAt_;
+        if (at <= passEnd_) ++passEnd_;
+    }
+}
+
+void World::Sleep(Behaviour& b) {
+    if (!b.life_->alive || b.asleep_) return;
+    b.asleep_ = true;
+    b.sleptAt_ = Time::time;
+}
+
+void World::Wake(Behaviour& b) {
+    if (!b.asleep_) return;
+    b.asleep_ = false;
+    Relist(b);
+    b.OnWake(Time::time - b.sleptAt_);
 }
 
 void World::QueueStart(Behaviour& b) {
@@ -235,23 +279,27 @@ void World::RunStarts() {
 }
 
 template <class Fn>
-void World::RunPass(int pass, uint8_t skipBit, Fn&& call) {
-    // Behaviours created during the pass are past `count` and wait for the next frame.
+void World::RunPass(int pass, Fn&& call) {
+    // Behaviours created during the pass are past its end and wait for the next frame.
+    const auto bit = static_cast<uint8_t>(1 << pass);
     auto& list = passes_[pass];
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
+    runningPass_ = pass;
+    passEnd_ = list.size();
+    for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+        Behaviour* b = list[passAt_].behaviour;
         if (!b) continue;
-        if (b->skip_ & skipBit) {
-            // It has no such method: it leaves this pass for good, so a level of scenery costs
-            // the pass nothing however long.
-            list[i] = nullptr;
+        if ((b->skip_ & bit) || !b->enabled_ || b->asleep_ || !b->gameObject_->activeInHierarchy_) {
+            // It leaves the pass, for good when it has no such method, so a level of scenery,
+            // a pool of spare objects and whatever sleeps cost the pass nothing however many.
+            list[passAt_].behaviour = nullptr;
+            b->listed_ &= static_cast<uint8_t>(~bit);
             behavioursHaveGaps_ = true;
             continue;
         }
-        if (!b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
+        if (!b->started_) continue;
         call(*b);
     }
+    runningPass_ = -1;
 }
 
 RoutineId World::StartRoutine(Behaviour& owner, Routine routine, std::string tag) {
@@ -334,12 +382,8 @@ void World::Compact() {
         std::erase(behaviours_, nullptr);
         for (size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->registryIndex_ = i;
-        for (int pass = 0; pass < kPasses; ++pass) {
-            auto& list = passes_[pass];
-            std::erase(list, nullptr);
-            for (size_t i = 0; i < list.size(); ++i)
-                list[i]->passIndex_[pass] = i;
-        }
+        for (auto& list : passes_)
+            std::erase_if(list, [](const PassEntry& e) { return !e.behaviour; });
         behavioursHaveGaps_ = false;
     }
     if (routinesHaveGaps_) {
@@ -372,7 +416,7 @@ void World::Frame(float realDelta) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
-        RunPass(kFixedPass, Behaviour::kSkipFixed, [](Behaviour& b) { b.FixedUpdate(); });
+        RunPass(kFixedPass, [](Behaviour& b) { b.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
             systems_[i].second->OnFixedStep();
         Time::inFixedTimeStep = false;
@@ -381,9 +425,9 @@ void World::Frame(float realDelta) {
     Time::deltaTime = gameDelta;
     Time::time = frameTime;
 
-    RunPass(kUpdatePass, Behaviour::kSkipUpdate, [](Behaviour& b) { b.Update(); });
+    RunPass(kUpdatePass, [](Behaviour& b) { b.Update(); });
     RunRoutines();
-    RunPass(kLatePass, Behaviour::kSkipLate, [](Behaviour& b) { b.LateUpdate(); });
+    RunPass(kLatePass, [](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
         systems_[i].second->OnFrameEnd();
 

@@ -99,8 +99,19 @@ public:
     size_t objectCount() const { return objectCount_; }
     size_t behaviourCount() const;
 
+    // Takes `b` off the FixedUpdate, Update and LateUpdate passes, so it costs them nothing,
+    // until Wake, or until it is enabled, disabled, activated or deactivated. Its routines and
+    // trigger messages go on. For what would only check, every frame, that nothing happened.
+    void Sleep(Behaviour& b);
+    // Back on its passes, after its OnWake; within a pass it runs in its creation order, from
+    // the next pass that has not yet gone past it.
+    void Wake(Behaviour& b);
+
     // Engine internals used by GameObject and Behaviour.
     void RegisterBehaviour(Behaviour& b);
+    // Back on the passes it left when it was disabled, deactivated or asleep, if it is none of
+    // them now.
+    void Relist(Behaviour& b);
     void QueueStart(Behaviour& b);
     RoutineId StartRoutine(Behaviour& owner, Routine routine, std::string tag);
     void StopRoutine(RoutineId id);
@@ -121,7 +132,7 @@ private:
 
     void RunStarts();
     template <class Fn>
-    void RunPass(int pass, uint8_t skipBit, Fn&& call);
+    void RunPass(int pass, Fn&& call);
     // Takes a destroyed behaviour out of the registry and the passes.
     void Unlist(Behaviour& b);
     void RunRoutines();
@@ -135,9 +146,20 @@ private:
     size_t objectCount_ = 0;
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
     // FixedUpdate, Update and LateUpdate: the behaviours each pass calls, in creation order. One
-    // that turns out to have no such method leaves that pass (null until compacted).
+    // that turns out to have no such method leaves that pass for good; one found disabled, on
+    // an inactive object or asleep leaves it until Relist. A left entry keeps its order with a
+    // null behaviour until compacted, so a return to it before then costs no insertion.
     static constexpr int kFixedPass = 0, kUpdatePass = 1, kLatePass = 2, kPasses = 3;
-    std::vector<Behaviour*> passes_[kPasses];
+    struct PassEntry {
+        uint64_t order;
+        Behaviour* behaviour;
+    };
+    std::vector<PassEntry> passes_[kPasses];
+    // The entry of order `order` in `list`, or where it would go.
+    static std::vector<PassEntry>::iterator FindEntry(std::vector<PassEntry>& list, uint64_t order);
+    // The pass being run and where it is: an entry put back in during it shifts them.
+    int runningPass_ = -1;
+    size_t passAt_ = 0, passEnd_ = 0;
     bool behavioursHaveGaps_ = false;
     uint64_t nextOrder_ = 1;
     std::vector<Handle<Behaviour>> pendingStart_;

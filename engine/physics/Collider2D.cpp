@@ -112,6 +112,14 @@ const std::vector<Behaviour*>& Collider2D::Listeners() {
     seen_.clear();
     seenLife_.clear();
     listeners_.clear();
+    // Room for a few more: a component added later (the pool's mark, after activation) then
+    // costs no allocation inside a step.
+    if (seen_.capacity() < components.size()) {
+        const size_t room = components.size() + kSpareListeners;
+        seen_.reserve(room);
+        seenLife_.reserve(room);
+        listeners_.reserve(room);
+    }
     for (const auto& c : components) {
         seen_.push_back(c.get());
         seenLife_.push_back(c->lifetime());

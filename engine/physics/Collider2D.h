@@ -73,6 +73,7 @@ private:
     // costs a cast per component otherwise. The cache is checked against the component list
     // and each component's lifetime, so a component swapped in at a freed address is seen.
     const std::vector<Behaviour*>& Listeners();
+    static constexpr size_t kSpareListeners = 4;
     const Rigidbody2D* FindGroup() const;
 
     std::vector<LocalConvex> local_;

@@ -242,6 +242,8 @@ void PhysicsSystem::Register(Collider2D& c) {
 void PhysicsSystem::Activate(Collider2D& c) {
     if (c.inTree_) return;
     c.RefreshGroup();
+    // Its first contact then finds who listens without allocating mid-step.
+    c.Listeners();
     c.inTree_ = true;
     ++c.epoch_;
     c.activeIndex_ = live_.size();

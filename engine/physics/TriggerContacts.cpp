@@ -28,18 +28,22 @@ bool TriggerContacts::Touch(const Collider2D& a, const Collider2D& b) {
     return false;
 }
 
+// From `self`, every collider it may meet. The full pass asks from triggers only, and two
+// triggers would find each other twice, so it keeps the find from the earlier-made one. A pass
+// over changed colliders asks from each of them, triggers or not; a pair of two changed colliders
+// is found from both, and the sort drops one.
 struct TriggerContacts::Query {
     const PhysicsSystem& system;
     const b2DynamicTree* tree;
     Collider2D* self;
     std::vector<Pair>& out;
+    bool fromTriggersOnly;
 
     bool QueryCallback(int32 proxyId) {
         auto* piece = static_cast<ConvexPiece*>(tree->GetUserData(proxyId));
         Collider2D* other = piece->owner;
         if (other == self || !other->isLive()) return true;
-        // Two triggers find each other twice; keep the find from the earlier-made one.
-        if (other->isTrigger && other->serial_ < self->serial_) return true;
+        if (fromTriggersOnly && other->isTrigger && other->serial_ < self->serial_) return true;
         if (!MayMeet(*self, *other, system.matrix_)) return true;
         Collider2D* x = self;
         Collider2D* y = other;
@@ -49,26 +53,16 @@ struct TriggerContacts::Query {
     }
 };
 
-// From a collider that changed, every other it may meet now: triggers or not, one of the two
-// being a trigger. A pair of two changed colliders is found from both; the sort drops one.
-struct TriggerContacts::ChangedQuery {
-    const PhysicsSystem& system;
-    const b2DynamicTree* tree;
-    Collider2D* self;
-    std::vector<Pair>& out;
-
-    bool QueryCallback(int32 proxyId) {
-        auto* piece = static_cast<ConvexPiece*>(tree->GetUserData(proxyId));
-        Collider2D* other = piece->owner;
-        if (other == self || !other->isLive()) return true;
-        if (!MayMeet(*self, *other, system.matrix_)) return true;
-        Collider2D* x = self;
-        Collider2D* y = other;
-        if (x->serial_ > y->serial_) std::swap(x, y);
-        out.push_back({x, y, x->serial_, y->serial_, x->epoch_, y->epoch_});
-        return true;
+void TriggerContacts::QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly) {
+    Query query{system, nullptr, &c, candidates_, fromTriggersOnly};
+    for (const ConvexPiece& piece : c.pieces_) {
+        if (!piece.valid || piece.proxy < 0) continue;
+        for (const b2DynamicTree& tree : system.trees_) {
+            query.tree = &tree;
+            tree.Query(&query, piece.aabb);
+        }
     }
-};
+}
 
 void TriggerContacts::Step(PhysicsSystem& system) {
     FindPairs(system);
@@ -92,27 +86,23 @@ void TriggerContacts::FindPairs(PhysicsSystem& system) {
 
 void TriggerContacts::FindChangedPairs(PhysicsSystem& system) {
     candidates_.clear();
-    for (Collider2D* c : system.changed_) {
-        if (!c->isLive()) continue;
-        ChangedQuery query{system, nullptr, c, candidates_};
-        for (const ConvexPiece& piece : c->pieces_) {
-            if (!piece.valid || piece.proxy < 0) continue;
-            for (const b2DynamicTree& tree : system.trees_) {
-                query.tree = &tree;
-                tree.Query(&query, piece.aabb);
-            }
-        }
-    }
+    for (Collider2D* c : system.changed_)
+        if (c->isLive()) QueryAround(system, *c, false);
+    KeepTouchingCandidates();
+    KeepUnchangedPairs();
+}
+
+void TriggerContacts::KeepTouchingCandidates() {
+    // A pair may have been found more than once (from both sides, or through several pieces).
     std::sort(candidates_.begin(), candidates_.end());
     next_.clear();
     for (size_t i = 0; i < candidates_.size(); ++i) {
         if (i > 0 && candidates_[i].SameColliders(candidates_[i - 1])) continue;
         if (Touch(*candidates_[i].a, *candidates_[i].b)) next_.push_back(candidates_[i]);
     }
-    KeepTouching();
 }
 
-void TriggerContacts::KeepTouching() {
+void TriggerContacts::KeepUnchangedPairs() {
     // Both in order and never the same pair: no side of a kept pair changed, every found pair
     // has one that did.
     kept_.clear();
@@ -126,24 +116,20 @@ void TriggerContacts::KeepTouching() {
 }
 
 void TriggerContacts::FindAllPairs(PhysicsSystem& system) {
+    MakeRoom(system.live_.size());
     candidates_.clear();
-    for (Collider2D* c : system.live_) {
-        if (!c->isTrigger || !c->isLive()) continue;
-        Query query{system, nullptr, c, candidates_};
-        for (const ConvexPiece& piece : c->pieces_) {
-            if (!piece.valid || piece.proxy < 0) continue;
-            for (const b2DynamicTree& tree : system.trees_) {
-                query.tree = &tree;
-                tree.Query(&query, piece.aabb);
-            }
-        }
-    }
-    std::sort(candidates_.begin(), candidates_.end());
-    next_.clear();
-    for (size_t i = 0; i < candidates_.size(); ++i) {
-        if (i > 0 && candidates_[i].SameColliders(candidates_[i - 1])) continue;
-        if (Touch(*candidates_[i].a, *candidates_[i].b)) next_.push_back(candidates_[i]);
-    }
+    for (Collider2D* c : system.live_)
+        if (c->isTrigger && c->isLive()) QueryAround(system, *c, true);
+    KeepTouchingCandidates();
+}
+
+void TriggerContacts::MakeRoom(size_t colliders) {
+    // Two pairs a collider is more than a crowd of walkers makes; the full pass runs when a
+    // level is built, so later steps find the room already there.
+    const size_t room = std::max<size_t>(kLeastRoom, 2 * colliders);
+    for (std::vector<Pair>* list : {&current_, &next_, &candidates_, &kept_})
+        if (list->capacity() < room) list->reserve(room);
+    if (events_.capacity() < room) events_.reserve(room);
 }
 
 void TriggerContacts::Diff() {

@@ -58,14 +58,21 @@ private:
     static constexpr uint8_t kToldA = 1, kToldB = 2;
 
     struct Query;
-    struct ChangedQuery;
     static bool MayMeet(const Collider2D& a, const Collider2D& b,
                         const LayerCollisionMatrix& matrix);
     static bool Touch(const Collider2D& a, const Collider2D& b);
     void FindPairs(PhysicsSystem& system);
     void FindAllPairs(PhysicsSystem& system);
+    // Capacity for the pairs of `colliders` live colliders, so steps need not allocate.
+    void MakeRoom(size_t colliders);
+    static constexpr size_t kLeastRoom = 64;
     void FindChangedPairs(PhysicsSystem& system);
-    void KeepTouching();
+    // Adds to the candidates every pair `c` may be in, by the tree.
+    void QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly);
+    // Sorted, without repeats, only those that really touch: the candidates into next_.
+    void KeepTouchingCandidates();
+    // Adds to next_ the current pairs whose colliders did not change.
+    void KeepUnchangedPairs();
     void Diff();
     void Deliver(const Event& e);
     void Send(const Handle<Collider2D>& self, const Handle<Collider2D>& other, const Event& e,

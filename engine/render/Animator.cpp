@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ Transform* FindPath(Transform& from, std::string_view path) {
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    WakeUp();
     controller_ = std::move(controller);
     Restart();
 }
@@ -47,6 +49,22 @@ void Animator::Update() {
     Advance(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 
+void Animator::OnWake(double sleptFor) {
+    if (updateMode == UpdateMode::Normal) Advance(static_cast<float>(sleptFor));
+}
+
+void Animator::WakeUp() {
+    if (asleep()) world().Wake(*this);
+}
+
+bool Animator::OnlyTimeChangesIt() const {
+    if (!controller_ || state_ < 0 || updateMode != UpdateMode::Normal) return false;
+    for (const auto& t : controller_->transitions)
+        if (t.from == state_ || t.from == AnimatorController::kAnyState) return false;
+    const AnimationClip* clip = controller_->states[state_].clip.get();
+    return !clip || (clip->events.empty() && clip->positionKeys.empty());
+}
+
 void Animator::Restart() {
     values_.clear();
     state_ = -1;
@@ -66,6 +84,7 @@ void Animator::Enter(int state) {
 
 void Animator::Advance(float deltaTime) {
     if (!controller_ || state_ < 0) return;
+    WakeUp();  // a step by hand: the sleep's own step first
     TakeTransition();
     float from = time_;
     time_ += std::max(deltaTime, 0.0f) * speed * controller_->states[state_].speed;
@@ -160,18 +179,22 @@ int Animator::Parameter(std::string_view name, Type type) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    WakeUp();
     if (int i = Parameter(name, Type::Bool); i >= 0) values_[i] = value ? 1.0f : 0.0f;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    WakeUp();
     if (int i = Parameter(name, Type::Float); i >= 0) values_[i] = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    WakeUp();
     if (int i = Parameter(name, Type::Trigger); i >= 0) values_[i] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    WakeUp();
     if (int i = Parameter(name, Type::Trigger); i >= 0) values_[i] = 0;
 }
 
@@ -186,6 +209,7 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view stateName) {
+    WakeUp();
     int state = controller_ ? controller_->FindState(stateName) : -1;
     if (state < 0) {
         Log::Warning("Animator on " + gameObject().name() + " has no state " +

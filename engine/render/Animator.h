@@ -46,14 +46,21 @@ public:
 
     // One step of `deltaTime` seconds (Update calls it with the frame time of updateMode).
     void Advance(float deltaTime);
+    // True while only game time changes what it shows: its state has no way out, its clip
+    // neither events nor position keys, and it follows scaled time. Such an animator may sleep
+    // (World::Sleep) and catch up in one step when woken; setting a parameter or playing a state
+    // wakes it first. Its state time reads as of when it fell asleep until then.
+    bool OnlyTimeChangesIt() const;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnWake(double sleptFor) override;
 
 private:
+    void WakeUp();
     void Restart();
     void Enter(int state);
     bool TakeTransition();

@@ -164,9 +164,10 @@ void Display::DrawWorld(World& world) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     lastDrawCount_ = 0;
+    paintStats_ = {};
     for (const Camera* camera : cameras_)
         DrawCamera(world, *camera);
-    Painter painter(renderer_, Screen::width, Screen::height);
+    Painter painter(renderer_, Screen::width, Screen::height, &paintStats_);
     registry.DrawOverlays(painter);
 }
 
@@ -181,7 +182,7 @@ void Display::DrawCamera(World& world, const Camera& camera) {
     for (const Renderer* r : world.System<RenderRegistry>().renderers())
         r->Collect(view, list_);
     list_.Sort();
-    Painter painter(renderer_, Screen::width, Screen::height);
+    Painter painter(renderer_, Screen::width, Screen::height, &paintStats_);
     list_.Submit(painter);
     lastDrawCount_ += list_.size();
 }

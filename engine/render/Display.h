@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 
@@ -66,6 +67,8 @@ public:
     bool headless() const { return !window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     size_t lastDrawCount() const { return lastDrawCount_; }  // world quads of the last frame
+    // The last frame's draw calls, pixels filled (the clear aside) and copies left out.
+    const PaintStats& lastPaintStats() const { return paintStats_; }
 
 private:
     Display() = default;
@@ -83,6 +86,7 @@ private:
     DrawList list_;
     std::vector<Camera*> cameras_;
     size_t lastDrawCount_ = 0;
+    PaintStats paintStats_;
 };
 
 }  // namespace engine

@@ -13,8 +13,18 @@ Uint8 Channel(float v) {
 void Painter::Draw(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color color,
                    double angle, SDL_FPoint center, SDL_RendererFlip flip) {
     if (color.a <= 0 || dst.w == 0 || dst.h == 0) return;
+    // Off the screen (or outside the clip) it would only cost the renderer its set-up.
+    const SDL_FRect seen = Visible(dst, angle, center);
+    if (seen.w <= 0 || seen.h <= 0) {
+        if (stats_) ++stats_->skipped;
+        return;
+    }
     SDL_Texture* t = texture.For(renderer_);
     if (!t) return;
+    if (stats_) {
+        ++stats_->drawCalls;
+        stats_->pixelsFilled += static_cast<double>(seen.w) * seen.h;
+    }
     SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(t, Channel(color.a));
     if (angle == 0 && flip == SDL_FLIP_NONE)
@@ -68,6 +78,31 @@ void Painter::FillRect(const SDL_FRect& dst, Color color) {
 
 void Painter::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+SDL_FRect Painter::Visible(const SDL_FRect& dst, double angle, SDL_FPoint center) const {
+    float x0 = std::min(dst.x, dst.x + dst.w), x1 = std::max(dst.x, dst.x + dst.w);
+    float y0 = std::min(dst.y, dst.y + dst.h), y1 = std::max(dst.y, dst.y + dst.h);
+    if (angle != 0) {
+        // A turn about the centre moves no corner by more than twice its distance from it.
+        const float dx = std::max(std::fabs(center.x), std::fabs(dst.w - center.x));
+        const float dy = std::max(std::fabs(center.y), std::fabs(dst.h - center.y));
+        const float reach = 2 * std::hypot(dx, dy);
+        x0 -= reach, y0 -= reach, x1 += reach, y1 += reach;
+    }
+    float left = 0, top = 0, right = static_cast<float>(width_),
+          bottom = static_cast<float>(height_);
+    if (clipped_) {
+        left = std::max(left, static_cast<float>(clip_.x));
+        top = std::max(top, static_cast<float>(clip_.y));
+        right = std::min(right, static_cast<float>(clip_.x + clip_.w));
+        bottom = std::min(bottom, static_cast<float>(clip_.y + clip_.h));
+    }
+    x0 = std::max(x0, left), y0 = std::max(y0, top);
+    x1 = std::min(x1, right), y1 = std::min(y1, bottom);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace engine

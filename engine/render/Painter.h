@@ -7,12 +7,19 @@
 
 namespace engine {
 
+// What one frame's drawing cost the renderer, counted by the painters that drew it.
+struct PaintStats {
+    long drawCalls = 0;       // textured copies sent to the renderer (a filled rectangle is one)
+    double pixelsFilled = 0;  // screen pixels those copies covered, inside the screen and clip
+    long skipped = 0;         // copies left out because nothing of them was on the screen
+};
+
 // Draws textured and filled rectangles in screen pixels on one SDL renderer. Everything the
 // display shows (world sprites, backgrounds, UI) goes through here.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, int width, int height)
-        : renderer_(renderer), width_(width), height_(height) {}
+    Painter(SDL_Renderer* renderer, int width, int height, PaintStats* stats = nullptr)
+        : renderer_(renderer), width_(width), height_(height), stats_(stats) {}
 
     SDL_Renderer* sdl() const { return renderer_; }
     int width() const { return width_; }
@@ -33,8 +40,15 @@ public:
 private:
     void DrawSliced(const Sprite& sprite, const SDL_FRect& dst, Color color, float borderScale);
 
+    // The part of `dst` on the screen and inside the clip; turned by `angle` about `center`,
+    // a box that surely holds it.
+    SDL_FRect Visible(const SDL_FRect& dst, double angle, SDL_FPoint center) const;
+
     SDL_Renderer* renderer_;
     int width_, height_;
+    PaintStats* stats_;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool clipped_ = false;
 };
 
 }  // namespace engine

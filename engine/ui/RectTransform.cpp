@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,11 @@ void RectOf(const Transform& t, UIRect& rect, Vec2& scale) {
     if (const auto* rt = object.GetComponent<RectTransform>()) rect = rt->Layout(rect, scale);
 }
 }  // namespace
+
+const UIRect& RectTransform::rect() const {
+    if (auto* ui = world().FindSystem<UISystem>()) ui->EnsureLaidOut();
+    return rect_;
+}
 
 void RectTransform::Stretch() {
     anchorMin = {0, 0};

@@ -26,8 +26,9 @@ public:
     // This rectangle for a parent rectangle and the parent's accumulated scale (the layout walk
     // of the UI system calls it; `scale` is updated to include this object's).
     UIRect Layout(const UIRect& parent, Vec2& scale) const;
-    // The rectangle of the last layout, in canvas units.
-    const UIRect& rect() const { return rect_; }
+    // The rectangle of the last layout, in canvas units; lays the UI out first if it was not
+    // since this frame started.
+    const UIRect& rect() const;
     void SetLaidOut(const UIRect& rect) { rect_ = rect; }
 
     // The rectangle as the hierarchy places it now (walks up to the canvas; no layout needed).

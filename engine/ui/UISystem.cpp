@@ -36,7 +36,12 @@ void UISystem::OnFrameStart() {
     HandlePointers(Input::Pointers());
 }
 
+void UISystem::EnsureLaidOut() {
+    if (!laidOut_) Layout(Screen::width, Screen::height);
+}
+
 void UISystem::Layout(int screenWidth, int screenHeight) {
+    laidOut_ = screenWidth == Screen::width && screenHeight == Screen::height;
     entries_.clear();
     sorted_.assign(canvases_.begin(), canvases_.end());
     // Insertion sort: stable like std::stable_sort, without its scratch buffer.
@@ -94,6 +99,11 @@ void UISystem::Draw(Painter& painter) {
 }
 
 Graphic* UISystem::Raycast(Vec2 p) {
+    EnsureLaidOut();
+    return RaycastLaidOut(p);
+}
+
+Graphic* UISystem::RaycastLaidOut(Vec2 p) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         const UIDrawArea& a = it->area;
         if (it->blocks && p.x >= a.x && p.x < a.x + a.width && p.y >= a.y && p.y < a.y + a.height)
@@ -111,6 +121,8 @@ Selectable* UISystem::ControlOf(Graphic* graphic) {
 }
 
 void UISystem::HandlePointers(const std::vector<Pointer>& pointers) {
+    laidOut_ = false;  // the frame's callbacks may change anything
+    if (pointers.empty() && holds_.empty()) return;
     Layout(Screen::width, Screen::height);
     ReleaseLost(pointers);
     for (const Pointer& pointer : pointers) {
@@ -123,7 +135,7 @@ void UISystem::HandlePointers(const std::vector<Pointer>& pointers) {
 }
 
 bool UISystem::Slide(const Pointer& pointer) {
-    Graphic* over = Raycast(pointer.position);
+    Graphic* over = RaycastLaidOut(pointer.position);
     Selectable* under = over ? ControlOf(over) : nullptr;
     auto hold = std::find_if(holds_.begin(), holds_.end(),
                              [&](const Hold& h) { return h.pointer == pointer.id; });
@@ -161,7 +173,7 @@ void UISystem::ReleaseLost(const std::vector<Pointer>& pointers) {
 }
 
 bool UISystem::Press(const Pointer& pointer) {
-    Graphic* hit = Raycast(pointer.position);
+    Graphic* hit = RaycastLaidOut(pointer.position);
     if (!hit) {
         WorldTap(pointer.position);
         return true;
@@ -179,7 +191,7 @@ bool UISystem::Release(const Pointer& pointer) {
         Selectable* control = holds_[i].control.Get();
         holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
         if (!control) return false;
-        Graphic* over = Raycast(pointer.position);
+        Graphic* over = RaycastLaidOut(pointer.position);
         control->PointerUp(over && ControlOf(over) == control);
         return true;
     }

@@ -46,6 +46,9 @@ public:
     // Topmost raycast-target graphic under a point in window pixels; null when none.
     Graphic* Raycast(Vec2 screenPixel);
     void Draw(Painter& painter);
+    // Lays the canvases out unless that was done since this frame started: a frame without a
+    // pointer down lays nothing out until something asks where an element is (or draws).
+    void EnsureLaidOut();
 
     // Delivers a world tap at a world point; true when something took it. Physics2D::SendTap
     // unless replaced.
@@ -70,6 +73,7 @@ private:
     };
 
     void Layout(int screenWidth, int screenHeight);
+    Graphic* RaycastLaidOut(Vec2 screenPixel);
     struct WalkState {
         UIRect rect;
         Vec2 scale{1, 1};
@@ -92,6 +96,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
     std::vector<Entry> entries_;  // draw order of the last layout
+    bool laidOut_ = false;        // since this frame started, at Screen's size
     std::vector<Hold> holds_;
     int worldTapsDelivered_ = 0;
 };

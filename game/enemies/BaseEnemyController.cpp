@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "game/core/SoundController.h"
@@ -29,6 +30,10 @@ void BaseEnemyController::OnTouch(engine::Collider2D& other) {
 }
 
 void BaseEnemyController::Active() {
+    // Whatever of the enemy slept ahead of the view (its mouth, say) wakes with it.
+    for (const auto& component : gameObject().components())
+        if (auto* b = dynamic_cast<engine::Behaviour*>(component.get()); b && b->asleep())
+            world().Wake(*b);
     isActive = true;
     Reset();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/IdleAhead.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +21,7 @@ class StomptableObject;
 // area touches it, then walks, can be stomped and hurt; when its hit points run out it is thrown
 // up and falls through the level, and it leaves play below the fall-out height or far behind the
 // view. Every part but the body and the trigger collider is optional.
-class BaseEnemyController : public engine::Behaviour {
+class BaseEnemyController : public engine::Behaviour, public IdleAhead {
 public:
     EnemyHealth* healthController = nullptr;
     BaseObjectController* baseObjectController = nullptr;  // required for dying
@@ -40,6 +41,8 @@ public:
     // Damage that counts only while the enemy is awake.
     void GotDamage(int damage, engine::GameObject* objectGiveDamage);
     virtual void Die(engine::GameObject* objectGiveDamage);
+    // Dormant, it stands still until the activation area wakes it (Active wakes it here too).
+    bool IsIdleAhead() const override { return !isActive; }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override { OnTouch(other); }
     void OnTriggerStay2D(engine::Collider2D& other) override { OnTouch(other); }

@@ -34,6 +34,8 @@ public:
     void OnCollidingVertical();
     // Deals the boss 10 damage; nothing happens to a boss that has not woken.
     void KillBoss();
+    // Its Update watches the player from wherever it stands.
+    bool IsIdleAhead() const override { return false; }
 
 protected:
     void Awake() override;

@@ -6,6 +6,10 @@
 
 namespace game {
 
+bool PlantMouth::IsIdleAhead() const {
+    return !plant || (!plant->isActive && &plant->gameObject() == &gameObject());
+}
+
 void PlantMouth::LateUpdate() {
     if (!plant || !head || !plant->collider2D || !plant->isActive || plant->isDie) return;
     const bool showing = head->localPosition().y > hiddenBelow;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -86,6 +87,7 @@ void BlockController::AcceptHit() {
     const bool bounce = !canBeBreak || small;
     const bool spend = !canBeBreak || !small || type != Item::NONE;
     if (bounce) {
+        world().Wake(*this);
         isMove = true;
         direction = 1;
         timeMove = timeMoveDefault;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/core/GameTypes.h"
+#include "game/core/IdleAhead.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -20,7 +21,7 @@ class CharacterController;
 // Every block the player hits from below with the head: question boxes, bricks (which bounce
 // under a small player and shatter under a big one), bricks holding items, hidden blocks. The
 // kinds differ only in their template values.
-class BlockController : public engine::Behaviour {
+class BlockController : public engine::Behaviour, public IdleAhead {
 public:
     Item type = Item::NONE;     // released at the top of each bounce
     int numberHit = 1;          // hits accepted before the block is spent
@@ -47,6 +48,8 @@ public:
     void OnCompleteMove();
     // Ready again with all its hits; runs on every activation.
     void Reset();
+    // Only a bounce moves it, and a bounce wakes it.
+    bool IsIdleAhead() const override { return !isMove; }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override { GotHit(other); }
     void OnTriggerStay2D(engine::Collider2D& other) override { GotHit(other); }

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/core/SoundController.h"
 
 namespace game {
 
 void FinishPointController::Active() {
+    world().Wake(*this);
     isActive = true;
     timeOut = timeMoveFlag;
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(sound->soundPole);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/IdleAhead.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,7 @@ namespace game {
 
 // The pole and flag at the end of a level. Grabbing the pole slides the flag down for a while;
 // reaching the pole's foot removes the wall that kept the player from passing the pole.
-class FinishPointController : public engine::Behaviour {
+class FinishPointController : public engine::Behaviour, public IdleAhead {
 public:
     engine::Transform* flag = nullptr;
     float timeMoveFlag = 0;               // seconds the flag slides
@@ -23,6 +24,8 @@ public:
 
     // Starts (or restarts, from where the flag is) the slide, with the pole sound.
     void Active();
+    // Until grabbed it has nothing to do (and Active wakes it).
+    bool IsIdleAhead() const override { return !isActive; }
     void HideBlock();
 
 protected:

@@ -293,8 +293,10 @@ void MapLoader::CreateLayerObject(Vec3 position, int id) {
     if (!entry) return;
     const engine::Template* prefab = mapAssetManager->*(entry->slot);
     if (!prefab) return ReportMissing("Item", id);
-    if (engine::GameObject* object = SpawnAt(prefab, objectContainer))
+    if (engine::GameObject* object = SpawnAt(prefab, objectContainer)) {
         object->transform().SetPosition(transform().position() + position);
+        sleep_.Add(*object);
+    }
 }
 
 void MapLoader::CreateLayerEnemy(Vec3 position, int id) {
@@ -311,6 +313,7 @@ void MapLoader::CreateLayerEnemy(Vec3 position, int id) {
     const int n = NextEnemyIndex();
     enemy->transform().SetPosition(transform().position() + position +
                                    Vec3{0, h * 0.5f - kCell / 2, static_cast<float>(n)});
+    sleep_.Add(*enemy);
 }
 
 int MapLoader::NextEnemyIndex() {
@@ -366,6 +369,7 @@ void MapLoader::PlayMusic() {
 }
 
 void MapLoader::LateUpdate() {
+    if (cameraController) sleep_.Follow(cameraController->transform().position().x + screenW);
     if (!isInitBound || !cameraController || !cameraBoundaries) return;
     leftPos = cameraController->transform().position().x - screenW;
     if (leftPos > kLeftLimit) cameraBoundaries->leftBoundary = leftPos;

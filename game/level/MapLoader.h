@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
+#include "game/level/LevelSleep.h"
 #include "game/level/MapData.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ public:
     engine::Vec3 CellCenter(int column, int row) const;
     // The map just built, as read from its file.
     const MapData& mapData() const { return data_; }
+    // Level objects asleep ahead of the view.
+    const LevelSleep& levelSleep() const { return sleep_; }
 
 protected:
     void Awake() override;
@@ -127,6 +130,7 @@ private:
 
     MapData data_;
     std::unique_ptr<MapReader> reader_;
+    LevelSleep sleep_;  // what waits ahead of the view
     std::set<std::pair<const char*, int>> reportedIds_;
     int enemyIndex_ = 0;
     static inline int failedLoads_ = 0;

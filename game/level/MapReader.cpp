@@ -165,10 +165,12 @@ bool MapReader::Impl::Size(dom::object root) {
         if (!Whole(value, *values[i]))
             return Refuse(std::string("\"") + keys[i] + "\" is not a whole number");
     }
-    if (data->width < 1 || data->width > kMaxWidth || data->height < 1 || data->height > kMaxHeight)
+    if (data->width < 1 || data->width > widthLimit || data->height < 1 ||
+        data->height > kMaxHeight)
         return Refuse("its size " + std::to_string(data->width) + " x " +
-                      std::to_string(data->height) + " is outside 1.." + std::to_string(kMaxWidth) +
-                      " x 1.." + std::to_string(kMaxHeight) + " cells");
+                      std::to_string(data->height) + " is outside 1.." +
+                      std::to_string(widthLimit) + " x 1.." + std::to_string(kMaxHeight) +
+                      " cells");
     return true;
 }
 

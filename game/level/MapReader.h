@@ -22,6 +22,8 @@ public:
     // The level tool checks the same limits (tools/level/levelkit/rules.py).
     static constexpr int kMaxWidth = 1000;
     static constexpr int kMaxHeight = 64;
+    // The width refused above: kMaxWidth, raised only by the benchmark of very long maps.
+    static inline int widthLimit = kMaxWidth;
 
     MapReader();
     ~MapReader();

@@ -1,7 +1,8 @@
 // Frame time of drawing a busy scene headless with SDL's software renderer: 2,000 world sprites
 // from the game's atlases (mixed textures, orders, depths, some mirrored or turned, a tenth of
 // them animated) under 50 UI elements (images, buttons with labels, a fill bar). Reports the
-// heap allocations per frame as a counter; once the scene is built it should be zero.
+// heap allocations per frame as a counter (once the scene is built it should be zero), the draw
+// calls and the overdraw (pixels filled over screen pixels, the clear aside) of a frame.
 //
 //   build/bench/engine/render/engine_render_bench
 
@@ -19,6 +20,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -116,6 +118,10 @@ void FrameOf(benchmark::State& state, int sprites, int uiElements) {
     }
     bench::StopCountingAllocations();
     state.counters["drawn"] = static_cast<double>(display->lastDrawCount());
+    const PaintStats& paint = display->lastPaintStats();
+    state.counters["draw_calls"] = static_cast<double>(paint.drawCalls);
+    // Screens' worth of pixels the copies filled, the clear aside.
+    state.counters["overdraw"] = paint.pixelsFilled / (1280.0 * 720.0);
     state.counters["allocs/frame"] = bench::AllocationsPer(allocations, frames);
 }
 

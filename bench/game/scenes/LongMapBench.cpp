@@ -5,12 +5,14 @@
 // in both (the target is none).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/support/GeneratedMaps.h"
 #include "bench/support/HeadlessLevel.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/MapReader.h"
 #include "game/player/CharacterController.h"
 
 namespace {
@@ -22,6 +24,8 @@ void StandStill() {
 void BM_LongMapFrame(benchmark::State& state) {
     const int times = static_cast<int>(state.range(0));
     const std::string level = "1_1x" + std::to_string(times);
+    // Twenty copies are far longer than any level may be; only this bench lets them in.
+    game::MapReader::widthLimit = std::max(game::MapReader::kMaxWidth, 200 * times);
     bench::HeadlessLevel run(level, bench::RepeatedMap("level1_1", times));
     StandStill();
     run.Frames(120);  // settle: the player lands, the first pools warm up
@@ -39,6 +43,8 @@ constexpr int kColumnsPerEnemy = 2, kPenColumns = 11;
 void BM_AwakeEnemies(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     const std::string level = "1_1e" + std::to_string(enemies);
+    game::MapReader::widthLimit =
+        std::max(game::MapReader::kMaxWidth, kPenColumns + kColumnsPerEnemy * enemies);
     bench::HeadlessLevel run(
         level, bench::FlatMapWithEnemies(kPenColumns + kColumnsPerEnemy * enemies, enemies));
     StandStill();

@@ -207,5 +207,32 @@ TEST_F(AnimatorTest, PositionKeysMoveTheNamedChild) {
     EXPECT_NEAR(head->transform().localPosition().y, 1, 1e-5);  // clamped at the last key
 }
 
+TEST_F(AnimatorTest, AsleepALoopCatchesUpWhenWokenAndAParameterWakesItFirst) {
+    auto blink = std::make_shared<AnimatorController>();
+    blink->AddState("Blink", Clip("blink", {"on", "off", "dim"}, 10, true));
+    animator->SetController(blink);
+    EXPECT_TRUE(animator->OnlyTimeChangesIt());
+    Frame(0.01f);
+    world.Sleep(*animator);
+    for (int i = 0; i < 12; ++i)
+        Frame(0.02f);
+    EXPECT_EQ(Shown(), "on") << "asleep, it shows the frame it fell asleep on";
+    world.Wake(*animator);
+    EXPECT_NEAR(animator->stateTime(), 0.25f, 1e-4f);
+    EXPECT_EQ(Shown(), "dim");  // 0.25 s at 10 frames a second, in a loop of three
+    Frame(0.02f);
+    EXPECT_NEAR(animator->stateTime(), 0.27f, 1e-4f) << "back on the Update pass";
+
+    // A way out of the state, events or moving keys: not only time changes it.
+    animator->SetController(BodyController());
+    EXPECT_FALSE(animator->OnlyTimeChangesIt());
+    animator->SetController(blink);
+    world.Sleep(*animator);
+    Frame(0.1f);
+    animator->SetFloat("Missing", 1);  // any parameter write wakes it, after its catch-up
+    EXPECT_FALSE(animator->asleep());
+    EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/BackgroundRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -87,6 +88,18 @@ TEST_F(DisplayTest, OrderThenDepthDecideWhatIsOnTop) {
     EXPECT_EQ(At(s, 245, 90), kBlue);
     EXPECT_EQ(At(s, 5, 5), kGrey);
     EXPECT_EQ(display->lastDrawCount(), 4u);
+}
+
+// The paint figures count what reaches the screen: a square half over the edge fills only its
+// part on it, and one wholly off costs no draw call.
+TEST_F(DisplayTest, AFrameCountsItsDrawCallsAndThePixelsTheyFill) {
+    Square({0, 0, 0}, kRed);       // pixels 135..185 x 65..115: all on the screen
+    Square({1.5f, 0, 0}, kGreen);  // 285..335: 35 of its 50 columns on it
+    Square({0, 1.2f, 0}, kBlue);   // rows -55..-5: above the screen
+    ASSERT_TRUE(Shot());
+    const PaintStats& paint = display->lastPaintStats();
+    EXPECT_EQ(paint.drawCalls, 2);
+    EXPECT_DOUBLE_EQ(paint.pixelsFilled, 50 * 50 + 35 * 50);
 }
 
 TEST_F(DisplayTest, PivotMirrorAndRotationPlaceTheSprite) {

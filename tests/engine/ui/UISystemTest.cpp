@@ -126,6 +126,23 @@ TEST_F(UISystemTest, TwoPointersHoldRunAndJumpTogether) {
     EXPECT_EQ(run.clicks, 0);
 }
 
+// Frames without a pointer lay nothing out; asking where an element is lays out what the frame
+// left, so a script aims at where the button is now.
+TEST_F(UISystemTest, AnElementMovedInAFrameWithoutPointersIsFoundWhereItIsNow) {
+    Probe probe;
+    Button* button = MakeButton(hud, "Play", 100, 100);
+    probe.Watch(button);
+    Frame();
+    auto* rect = button->GetComponent<RectTransform>();
+    rect->anchoredPosition = {700, -400};
+    Frame();
+    EXPECT_EQ(rect->rect().x, 700);
+    EXPECT_EQ(rect->rect().y, 720 - 400 - 100);
+    Frame([] { Down(1, 750, 450); });
+    Frame([] { Up(1, 750, 450); });
+    EXPECT_EQ(probe.clicks, 1);
+}
+
 // Slideable controls follow the finger: off one lets it go, onto one presses it. A plain button
 // stays with the pointer that pressed it until that pointer comes up.
 TEST_F(UISystemTest, AFingerSlidesBetweenSlideableControlsAndOffThem) {

@@ -2,6 +2,7 @@
 // where the map puts them and behave there, up to the key that ends the castle and its boss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "HazardScene.h"
@@ -193,3 +194,28 @@ TEST_F(CastleLevel, TheKeyBeyondALiveBossEndsTheCastleAndKillsIt) {
 }
 
 }  // namespace
+
+// Far ahead of the view, enemies not yet woken sleep off the frame passes; the view coming near
+// wakes them before the activation area reaches them, and an activation by hand wakes one at once.
+TEST_F(CastleLevel, EnemiesAheadSleepUntilTheViewNearsThem) {
+    auto turtles = Enemies<game::EnemyTurtleMove>();
+    ASSERT_EQ(turtles.size(), 3u);
+    std::sort(turtles.begin(), turtles.end(), [](auto* a, auto* b) {
+        return a->transform().position().x < b->transform().position().x;
+    });
+    game::EnemyTurtleMove* far = turtles[2];
+    game::EnemyTurtleMove* byHand = turtles[1];
+    ASSERT_TRUE(far->asleep());
+    ASSERT_TRUE(byHand->asleep());
+    EXPECT_FALSE(Enemies<BossController>()[0]->asleep()) << "the boss watches from afar";
+
+    byHand->Active();
+    EXPECT_FALSE(byHand->asleep());
+
+    const float farX = far->transform().position().x;
+    player->transform().SetPosition({farX - 12, player->transform().position().y, -5});
+    level.cameraFollow->Move(0.5f);
+    Run(0.05f);
+    EXPECT_FALSE(far->asleep());
+    EXPECT_FALSE(far->isActive) << "awake, but the activation area has not reached it";
+}
