@@ -82,6 +82,9 @@ void PanelEndWorld::TypeNext() {
 
 void PanelEndWorld::OnClickOK() {
     if (isEndGame) {
+        // The level stays where it is, but the coins and lives picked up in the last castle are
+        // banked: nothing else saves them on the way back to the menu.
+        GameData::SaveData();
         MaxAdController::Instance()->ShowInterstitial({});
         engine::Time::timeScale = 1;
         LoadingSceneManager::LoadScene("MainMenu");

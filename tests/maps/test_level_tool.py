@@ -558,5 +558,48 @@ class WorldSevenTest(unittest.TestCase):
         self.assertTrue(any(not p.is_entry and p.target == "level7bonus" for p in ridge.pipes))
 
 
+
+class WorldEightTest(unittest.TestCase):
+    """The last world: every enemy, hazard and gadget of the game, in every one of its levels more
+    than one kind of each, the finale in its castle and a hidden vault under 8_1."""
+
+    NUMBERED = ["level8_1", "level8_2", "level8_3", "level8_4"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = {}
+        for name in cls.NUMBERED + ["level8bonus"]:
+            _doc, cls.maps[name] = tiled.load(os.path.join(MAPS_DIR, name + ".json"))
+
+    def test_the_world_holds_every_kind_and_each_level_mixes_them(self):
+        def used(layer, kinds, names):
+            return {k for k in kinds for n in names if self.maps[n].cells_with(layer, ID[k])}
+
+        enemies = ["mushroom_enemy", "turtle_walk", "turtle_jump", "plant", "fish", "dragon", "boss"]
+        hazards = ["cannon", "fireball", "fire_chain"]
+        gadgets = ["vertical_platform", "spring"]
+        self.assertEqual(used("Monster", enemies, self.NUMBERED), set(enemies))
+        self.assertEqual(used("Item", hazards + gadgets, self.NUMBERED), set(hazards + gadgets))
+        for name in self.NUMBERED:
+            # fish and fire in the same level, and at least two kinds of hazard
+            self.assertIn("fish", used("Monster", ["fish"], [name]), name)
+            self.assertGreaterEqual(len(used("Item", hazards, [name])), 2, name)
+
+    def test_the_castle_ends_the_game_at_the_key_and_the_others_at_the_pole(self):
+        for name in self.NUMBERED[:3]:
+            self.assertEqual(len(self.maps[name].cells_with("Item", ID["finish_point"])), 1, name)
+        castle = self.maps["level8_4"]
+        self.assertEqual(len(castle.cells_with("Item", ID["key"])), 1)
+        self.assertEqual(len(castle.cells_with("Monster", ID["boss"])), 1)
+
+    def test_the_crown_vault_is_a_round_trip_from_8_1(self):
+        plains, vault = self.maps["level8_1"], self.maps["level8bonus"]
+        down = [p for p in plains.pipes if p.is_entry and p.target == "level8bonus"]
+        back = [p for p in plains.pipes if not p.is_entry and p.target == "level8bonus"]
+        self.assertEqual((len(down), len(back)), (1, 1))
+        self.assertLess(down[0].x, back[0].x)
+        self.assertTrue(any(p.is_entry and p.target == "level8_1" for p in vault.pipes))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -129,9 +129,11 @@ TEST_F(WorldScreensTest, TheKeyOfTheLastWorldEndsTheGameWithoutChangingTheLevel)
     PanelEndWorld* end = EndWorld();
     EXPECT_TRUE(end->isEndGame);
     EXPECT_EQ(end->textMessage->text, "I SURRENDER! YOU WIN");
+    GameData::coin += 12;  // picked up in the castle
     end->buttonOk->onClick();
     EXPECT_EQ(GameData::world, "8_4");
     EXPECT_EQ(DataManager::World(), "8_4");
+    EXPECT_EQ(DataManager::Coin(), GameData::coin) << "the castle's coins are not lost";
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
     EXPECT_TRUE(Sent("complete_game"));
     EXPECT_FALSE(Shown(Wheel()));

@@ -52,6 +52,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
 const std::map<std::string, json> kRoutesThroughHiddenRooms = {
     {"3_1", json({"level3_1", "level3bonus", "level3_1"})},
     {"4_1", json({"level4_1", "level4bonus", "level4_1"})},
+    {"8_1", json({"level8_1", "level8bonus", "level8_1"})},
 };
 
 class WorldBotRun : public BotRun, public ::testing::WithParamInterface<Case> {};
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(World4, WorldBotRun, ::testing::ValuesIn(WorldCases(4))
 INSTANTIATE_TEST_SUITE_P(World5, WorldBotRun, ::testing::ValuesIn(WorldCases(5)), CaseName);
 INSTANTIATE_TEST_SUITE_P(World6, WorldBotRun, ::testing::ValuesIn(WorldCases(6)), CaseName);
 INSTANTIATE_TEST_SUITE_P(World7, WorldBotRun, ::testing::ValuesIn(WorldCases(7)), CaseName);
+INSTANTIATE_TEST_SUITE_P(World8, WorldBotRun, ::testing::ValuesIn(WorldCases(8)), CaseName);
 
 // Warp pipes: a hidden room with a tall pipe that skips a level. The run saves the level it lands
 // in and leaves word for that level to put the player at its exit pipe for the room.
