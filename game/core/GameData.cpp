@@ -51,6 +51,13 @@ void GameData::SaveCoin() {
     DataManager::SetCoin(coin);
 }
 
+bool GameData::SpendCoin(int amount) {
+    if (coin < amount) return false;
+    coin -= amount;
+    SaveCoin();
+    return true;
+}
+
 void GameData::SaveLife() {
     DataManager::SetLife(life);
 }

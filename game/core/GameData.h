@@ -27,6 +27,9 @@ public:
     // coin, life, world and playerState, in that order.
     static void SaveData();
     static void SaveCoin();
+    // A purchase: with at least `amount` coins, takes them and saves the rest at once; with
+    // fewer, changes nothing and says so.
+    static bool SpendCoin(int amount);
     static void SaveLife();
     static void SaveCoinAndLife();
     // Back to a new game in memory only (coin 0, life 5, NORMAL, "1_1"); nothing is written.

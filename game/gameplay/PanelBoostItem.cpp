@@ -110,12 +110,10 @@ void FrameBoostItem::OnClickUse() {
 }
 
 void FrameBoostItem::OnClickCoin() {
-    if (GameData::coin < numberCoin) {
+    if (!GameData::SpendCoin(numberCoin)) {
         if (textNotEnoughCoin) textNotEnoughCoin->gameObject().SetActive(true);
         return;
     }
-    GameData::coin -= numberCoin;
-    GameData::SaveCoin();
     if (GamePlayController* play = GamePlayController::Instance()) play->UpdateCoin();
     UseItem();
 }

@@ -59,12 +59,10 @@ void PanelShopGood::OnClickUse() {
 }
 
 void PanelShopGood::OnClickBuy() {
-    if (GameData::coin < numberCoin) {
+    if (!GameData::SpendCoin(numberCoin)) {
         if (price) price->Refuse();
         return;
     }
-    GameData::coin -= numberCoin;
-    GameData::SaveCoin();
     if (panelShopController) panelShopController->UpdateCoin();
     StoreOwned();
     SetOwned(true);

@@ -92,12 +92,10 @@ void PanelShopItem::OnClickUse() {
 }
 
 void PanelShopItem::OnClickBuy() {
-    if (GameData::coin < numberCoin) {
+    if (!GameData::SpendCoin(numberCoin)) {
         if (price) price->Refuse();
         return;
     }
-    GameData::coin -= numberCoin;
-    GameData::SaveCoin();
     if (panelShopController) panelShopController->UpdateCoin();
     GotItem();
 }
