@@ -1,5 +1,6 @@
 #include "platform/remoteconfig/JsonFileRemoteConfig.h"
 
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -18,10 +19,11 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // Work handed to a worker thread. The worker fills `answer` and sets `done`; the main thread
-// polls it in OnUpdate. Shared, so a worker that outlives its time-out (or the service) writes
-// into a job no one reads any more instead of into freed memory.
+// waits for it in OnUpdate. Shared, so a worker that outlives its time-out (or the service)
+// writes into a job no one reads any more instead of into freed memory.
 struct JsonFileRemoteConfig::Job {
     std::mutex mutex;
+    std::condition_variable finished;
     bool done = false;
     std::function<void()> answer;     // run on the main thread once done
     std::function<void()> onTimeout;  // run instead when the deadline passes first
@@ -104,6 +106,7 @@ void JsonFileRemoteConfig::StartWorker(const std::shared_ptr<Job>& job,
         std::lock_guard lock(job->mutex);
         job->answer = std::move(answer);
         job->done = true;
+        job->finished.notify_all();
     }).detach();
 }
 
@@ -159,20 +162,20 @@ void JsonFileRemoteConfig::Fetch(double, std::function<void(const FetchResult&)>
 }
 
 void JsonFileRemoteConfig::OnUpdate() {
-    const Clock::time_point now = Clock::now();
+    // Every request is answered at the first update after it, however the worker's thread was
+    // scheduled: a run then plays the same from its recorded input, in a window or headless,
+    // on a busy machine or an idle one. The wait is a local file read, and a read that hangs
+    // is still given up on at its deadline.
     std::vector<std::function<void()>> ready;
-    std::erase_if(jobs_, [&](const std::shared_ptr<Job>& job) {
-        std::lock_guard lock(job->mutex);
-        if (job->done) {
-            ready.push_back(std::move(job->answer));
-            return true;
-        }
-        if (job->deadline && now >= *job->deadline) {
-            ready.push_back(std::move(job->onTimeout));
-            return true;
-        }
-        return false;
-    });
+    for (auto& job : jobs_) {
+        std::unique_lock lock(job->mutex);
+        if (job->deadline)
+            job->finished.wait_until(lock, *job->deadline, [&] { return job->done; });
+        else
+            job->finished.wait(lock, [&] { return job->done; });
+        ready.push_back(std::move(job->done ? job->answer : job->onTimeout));
+    }
+    jobs_.clear();
     for (auto& answer : ready)
         Post(std::move(answer));
 }

@@ -15,6 +15,7 @@ namespace platform::remoteconfig {
 
 // The desktop remote configuration: the "remote" copy is a JSON file (an object of key to
 // value; numbers and texts alike), read on a worker thread and given up on after a time-out.
+// Each answer comes at the first Update after its request, so a recorded run replays the same.
 // The activated values are kept in a file of their own, so a run whose fetch fails works on
 // what an earlier run activated.
 class JsonFileRemoteConfig : public RemoteConfigService {

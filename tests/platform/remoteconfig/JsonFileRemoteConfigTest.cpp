@@ -130,6 +130,23 @@ TEST_F(JsonFileRemoteConfigTest, TheDependencyCheckAnswersOnTheThreadThatCallsUp
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
+// However the workers are scheduled, a run sees its answers on the same frame, so a replayed run
+// gets them where the recorded one did.
+TEST_F(JsonFileRemoteConfigTest, EveryAnswerComesAtTheFirstUpdateAfterItsRequest) {
+    WriteSource(R"({"TimeShowAds": 45})");
+    JsonFileRemoteConfig config(settings);
+    for (int round = 0; round < 20; ++round) {
+        std::optional<DependencyStatus> status;
+        std::optional<FetchResult> fetched;
+        config.CheckDependencies([&](DependencyStatus s) { status = s; });
+        config.Fetch(1, [&](const FetchResult& r) { fetched = r; });
+        config.Update();
+        EXPECT_EQ(status, DependencyStatus::Available) << round;
+        ASSERT_TRUE(fetched) << round;
+        EXPECT_TRUE(fetched->succeeded) << fetched->message;
+    }
+}
+
 TEST(ConfigValueTest, NumericReadings) {
     struct Case {
         const char* text;
