@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -66,6 +67,11 @@ void SceneManager::Switch(const std::string& name) {
         if (entry.first == name) builder = entry.second;
     world_.UnloadScene(*world_.active_);
     world_.FlushDestroyed();
+    // A new scene starts on a whole fixed step, its fixed clock level with the frame clock:
+    // what the last scene's frames left over would otherwise shift every physics step of this
+    // one, and a level would not play the same from a fresh start as after a long session.
+    world_.fixedAccumulator_ = 0;
+    Time::fixedTime = Time::time;
     world_.activeOwned_ = std::make_unique<Scene>(name);
     world_.active_ = world_.activeOwned_.get();
     if (builder) builder(world_);

@@ -67,6 +67,19 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
     EXPECT_EQ(world.activeScene().name(), "Menu");
 }
 
+TEST_F(Scenes, ANewSceneStartsOnAWholeFixedStep) {
+    world.scenes().LoadSceneImmediate("Menu");
+    world.Frame(0.031f);  // one fixed step of 0.02 s and 0.011 s towards the next
+    ASSERT_GT(world.fixedStepRemainder(), 0.0);
+    world.scenes().LoadScene("Game");
+    world.Frame(0.005f);
+    EXPECT_EQ(world.activeScene().name(), "Game");
+    EXPECT_EQ(world.fixedStepRemainder(), 0.0);
+    EXPECT_EQ(Time::fixedTime, Time::time) << "fixed steps count on from the switch";
+    world.Frame(0.02f);
+    EXPECT_DOUBLE_EQ(Time::fixedTime, Time::time);
+}
+
 class Probe : public Behaviour {
 public:
     float value = 0;

@@ -103,29 +103,10 @@ TEST_F(WorldsBotRun, TheWholeGameFromAFreshSaveToTheEnding) {
     std::vector<std::string> panels = PanelsOfRun(LevelsAfter(1, 8), true);
     int wins = 31;  // every level but the last castle moves the game on
     Open("1_1");
-    // Not played yet, and hopped over from the saved "6_1" the way a tester picks a level in the
-    // cheat panel (their panels and wins left out): world 6, whose 6_1 the bot does not get past
-    // yet with what the player brings from the worlds before it (it dies at the cannons on
-    // pillars past the first quay), and world 7 until its levels are built.
-    const bool worldSeven =
-        std::filesystem::exists(std::filesystem::path(MQ_SOURCE_DIR) / "assets/maps/level7_1.json");
-    const std::string landing = worldSeven ? "7_1" : "8_1";
-    ASSERT_TRUE(RunUntil([] { return DataManager::World() == "6_1"; }, 60L * 60 * 60 * 2))
-        << Seen(seen);
-    std::printf("on from the saved 6_1 to %s\n", landing.c_str());
-    Context::coinCollect = 0;  // as 6_1's complete panel, never shown, would have left it
-    GameData::world = landing;
-    GameData::SaveData();
-    Open(landing);
-    std::erase_if(panels, [&](const std::string& panel) {
-        return panel.starts_with("6_") || (!worldSeven && panel.starts_with("7_")) ||
-               panel.starts_with(landing + " ");
-    });
-    wins -= worldSeven ? 4 : 8;
     const auto ended = [this] { return world.activeScene().name() == "MainMenu"; };
     ASSERT_TRUE(RunUntil(ended, 60L * 60 * 60 * 2)) << Seen(seen);
     EXPECT_EQ(seen, panels) << Seen(seen);
-    EXPECT_GE(scenes, 4 * (worldSeven ? 7 : 6)) << "every level played, and the hidden rooms";
+    EXPECT_GE(scenes, 32 + 8) << "every level played, and the hidden rooms";
     EXPECT_EQ(DataManager::NumberWin(), wins);
     EXPECT_FALSE(DataManager::ShowRate());
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
@@ -136,8 +117,8 @@ TEST_F(WorldsBotRun, TheWholeGameFromAFreshSaveToTheEnding) {
     EXPECT_EQ(store->GetString("World", ""), "8_4") << "the ending keeps the last level";
     EXPECT_EQ(store->GetInt("Coin", -1), earned) << "the last castle's coins are banked too";
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    std::printf("the whole game: %zu panels, %d coins, %.1f s\n", seen.size(), earned,
-                took.count());
+    std::printf("the whole game: %d scenes, %zu panels, %d coins, %.1f s\n", scenes, seen.size(),
+                earned, took.count());
 }
 
 // One world from a fresh save at its first level to the saved first level of the next, every
