@@ -17,12 +17,20 @@ public:
     std::shared_ptr<Texture> texture;
     Vec2 size{12.8f, 7.2f};  // world units, before the object's scale
     Material material;       // this object's own copy: scrolling it touches no other background
+    // A background drawn over this one across the whole view: below the top of its wholly
+    // opaque band this one cannot be seen, and is not drawn there.
+    const BackgroundRenderer* inFront = nullptr;
 
     void Collect(const View& view, DrawList& list) const override;
 
 private:
-    void CollectRow(const View& view, DrawList& list, const SDL_FRect& quad, float v0,
-                    float v1) const;
+    // Where the quad lies on the screen; false when it cannot show.
+    bool ScreenQuad(const View& view, SDL_FRect& quad) const;
+    // The screen height below which `inFront` hides everything; the view's height when it
+    // hides nothing.
+    float HiddenBelow(const View& view) const;
+    void CollectRow(const View& view, DrawList& list, const SDL_FRect& quad, float v0, float v1,
+                    float hiddenBelow) const;
 };
 
 }  // namespace engine

@@ -50,6 +50,39 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return texture;
 }
 
+const Texture::RowCover& Texture::rowCover() const {
+    if (rowCover_) return *rowCover_;
+    RowCover cover{height_, 0, height_};
+    if (surface_ && surface_->format->Amask) {
+        const SDL_PixelFormat& format = *surface_->format;
+        SDL_LockSurface(surface_);
+        bool opaqueBelow = true;  // every row from here down is wholly opaque
+        for (int y = height_ - 1; y >= 0; --y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                static_cast<size_t>(y) * surface_->pitch);
+            bool any = false, all = true;
+            for (int x = 0; x < width_; ++x) {
+                const Uint32 alpha = row[x] & format.Amask;
+                any = any || alpha != 0;
+                all = all && alpha == format.Amask;
+            }
+            if (any) {
+                cover.firstVisible = y;
+                if (cover.endVisible == 0) cover.endVisible = y + 1;
+            }
+            opaqueBelow = opaqueBelow && all;
+            if (opaqueBelow) cover.opaqueFrom = y;
+        }
+        SDL_UnlockSurface(surface_);
+    } else if (surface_) {
+        cover = {0, height_, 0};  // no alpha: every pixel is opaque
+    }
+    if (cover.endVisible <= cover.firstVisible) cover.firstVisible = cover.endVisible = 0;
+    rowCover_ = cover;
+    return *rowCover_;
+}
+
 std::shared_ptr<Texture> Texture::Shared(const std::string& path) {
     return AssetCache::Current().GetTexture(path);
 }

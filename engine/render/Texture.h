@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
@@ -38,6 +39,17 @@ public:
     // Whether texture coordinates wrap (repeating backgrounds); drawing handles the wrap.
     bool repeat = false;
 
+    // Which rows of the picture matter to what is drawn under and over it: rows outside
+    // [firstVisible, endVisible) are wholly transparent and need no copying, and from row
+    // `opaqueFrom` to the bottom every pixel is wholly opaque, so nothing behind them shows.
+    struct RowCover {
+        int firstVisible = 0;
+        int endVisible = 0;
+        int opaqueFrom = 0;
+    };
+    // Read from the pixels on first use (a pass over the picture), then kept.
+    const RowCover& rowCover() const;
+
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -45,6 +57,7 @@ private:
     int width_ = 0, height_ = 0;
     std::string name_;
     uint64_t serial_ = 0;
+    mutable std::optional<RowCover> rowCover_;
 };
 
 }  // namespace engine

@@ -122,6 +122,7 @@ LevelSceneParts BuildLevelObjects(engine::World& world, MapAssetManager* catalog
     AddActivationArea(world, parts, halfWidth);
     parts.bg1 = AddBackground(world, "Background1", 20, halfWidth, kFarParallax, parts.bgMove1);
     parts.bg2 = AddBackground(world, "Background2", 19, halfWidth, kNearParallax, parts.bgMove2);
+    parts.bg1->inFront = parts.bg2;  // the near hills' solid foot hides the far picture
     AddMapLoader(world, parts, catalogue);
     return parts;
 }

@@ -140,6 +140,54 @@ TEST_F(DisplayTest, BackgroundOffsetWrapsTheTexture) {
     EXPECT_EQ(At(s, 200, 90), kBlue);
 }
 
+// A near background with a clear sky and a solid foot over a far one: the screen looks as it
+// would with every pixel copied, while the clear rows of the near picture and the far rows under
+// its foot are not filled at all.
+TEST_F(DisplayTest, BackgroundsCopyNoClearRowsAndNothingHiddenUnderASolidForeground) {
+    auto background = [&](const char* name, float z, SDL_Surface* pixels) {
+        GameObject* o = world.CreateGameObject(name);
+        o->transform().SetPosition({0, 0, z});
+        auto* bg = o->AddComponent<BackgroundRenderer>();
+        bg->texture = std::make_shared<Texture>(pixels);
+        bg->size = {3.2f, 1.8f};  // the whole screen
+        return bg;
+    };
+    auto picture = [](int w, int h) {
+        SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(p, nullptr, SDL_MapRGBA(p->format, 0, 0, 0, 0));
+        return p;
+    };
+    SDL_Surface* far = picture(32, 18);
+    SDL_FillRect(far, nullptr, SDL_MapRGBA(far->format, 0, 0, 255, 255));
+    // The near picture: clear down to row 6, a half-clear hill on rows 6..12, solid from 12.
+    SDL_Surface* near = picture(32, 18);
+    SDL_Rect hill{8, 6, 16, 6}, foot{0, 12, 32, 6};
+    SDL_FillRect(near, &hill, SDL_MapRGBA(near->format, 0, 255, 0, 255));
+    SDL_FillRect(near, &foot, SDL_MapRGBA(near->format, 255, 0, 0, 255));
+    const Texture::RowCover cover =
+        std::make_shared<Texture>(SDL_DuplicateSurface(near))->rowCover();
+    EXPECT_EQ(cover.firstVisible, 6);
+    EXPECT_EQ(cover.endVisible, 18);
+    EXPECT_EQ(cover.opaqueFrom, 12);
+
+    BackgroundRenderer* back = background("Far", 20, far);
+    BackgroundRenderer* front = background("Near", 19, near);
+    back->inFront = front;
+    SDL_Surface* s = Shot();
+    EXPECT_EQ(At(s, 10, 30), kBlue) << "the far sky through the near one's clear rows";
+    EXPECT_EQ(At(s, 10, 90), kBlue) << "beside the hill";
+    EXPECT_EQ(At(s, 160, 90), kGreen);
+    EXPECT_EQ(At(s, 160, 150), kRed);
+    // The far picture down to the foot (12 of 18 rows), the near one from its hill (12 rows).
+    EXPECT_DOUBLE_EQ(display->lastPaintStats().pixelsFilled, 320 * 120 + 320 * 120);
+
+    // A near picture that is hidden itself hides nothing.
+    front->SetEnabled(false);
+    s = Shot();
+    EXPECT_EQ(At(s, 160, 150), kBlue);
+    EXPECT_DOUBLE_EQ(display->lastPaintStats().pixelsFilled, 320 * 180);
+}
+
 TEST_F(DisplayTest, AnyAspectRatioKeepsWorldUnitsSquare) {
     Square({0, 0, 0}, kGreen, 0, 100, 100);  // one unit
     display->Resize(240, 180);               // 4:3
