@@ -62,7 +62,7 @@ const Texture::RowCover& Texture::rowCover() const {
                 reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
                                                 static_cast<size_t>(y) * surface_->pitch);
             bool any = false, all = true;
-            for (int x = 0; x < width_; ++x) {
+            for (int x = 0; x < width_ && (all || !any); ++x) {  // done once both are known
                 const Uint32 alpha = row[x] & format.Amask;
                 any = any || alpha != 0;
                 all = all && alpha == format.Amask;
