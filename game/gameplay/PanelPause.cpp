@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Context.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
 #include "game/gameplay/GamePlayController.h"
@@ -45,6 +46,9 @@ void PanelPause::OnClickRate() {
 void PanelPause::OnClickHome() {
     // The menu must not open with the level's frozen clock (its free-coin wait runs on it).
     engine::Time::timeScale = 1;
+    // The level is left unfinished: its pickups stay in the purse, but the next level's
+    // complete panel counts and doubles only what that level gave.
+    Context::coinCollect = 0;
     LoadingSceneManager::LoadScene("MainMenu");
 }
 

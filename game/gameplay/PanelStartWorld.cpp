@@ -97,6 +97,7 @@ void LoadMainMenu() {
 }  // namespace
 
 void PanelStartWorld::OnClickHome() {
+    Context::coinCollect = 0;  // what an earlier level left, as the pause panel's home does
     LoadMainMenu();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/core/Context.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
 #include "game/gameplay/PanelPause.h"
@@ -184,11 +185,15 @@ TEST_F(GUIManagerTest, RateOpensTheStorePageOfThisApplicationAndHomeGoesToTheMen
     ASSERT_EQ(engine::Platform::OpenedUrls().size(), before + 1);
     EXPECT_EQ(engine::Platform::OpenedUrls().back(), "market://details?id=com.example.mirelo");
 
+    Context::coinCollect = 7;
+    const int purse = GameData::coin;
     ui.panelPause->buttonHome->onClick();
     Frame();
     EXPECT_EQ(loaded, (std::vector<std::string>{"Loading"}));
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
     EXPECT_EQ(Time::timeScale, 1) << "the menu does not open frozen";
+    EXPECT_EQ(Context::coinCollect, 0) << "the next complete panel pays nothing of this level";
+    EXPECT_EQ(GameData::coin, purse) << "what was picked up stays in the purse";
 }
 
 TEST_F(GUIManagerTest, AStoreLinkThatCouldBreakTheLinkFallsBackToTheDefault) {
