@@ -14,6 +14,7 @@ namespace {
 // Free lists of coroutine frames by 64-byte size class; the frame loop is single-threaded.
 constexpr std::size_t kClass = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are recycled
+constexpr std::size_t kBlockFrames = 16;
 
 struct FreeNode {
     FreeNode* next;
@@ -47,8 +48,18 @@ void* Routine::promise_type::operator new(std::size_t size) {
         gFree[cls] = node->next;
         return node;
     }
-    if (cls < kClasses) return ::operator new(cls* kClass);
-    return ::operator new(size);
+    if (cls >= kClasses) return ::operator new(size);
+    // An empty list takes a block of frames at once: a level's routines of one size reach their
+    // most at once late and by ones (one more shot in the air), and each new most would otherwise
+    // reach the heap in the middle of play. Blocks stay with the lists for the process.
+    const std::size_t bytes = cls * kClass;
+    auto* block = static_cast<char*>(::operator new(bytes* kBlockFrames));
+    for (std::size_t i = 1; i < kBlockFrames; ++i) {
+        auto* node = reinterpret_cast<FreeNode*>(block + i * bytes);
+        node->next = gFree[cls];
+        gFree[cls] = node;
+    }
+    return block;
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) {
