@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/StandardModules.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/Context.h"
@@ -33,6 +34,9 @@ HeadlessLevel::HeadlessLevel(const std::string& level, const std::string& map) {
     app_ = std::make_unique<engine::Application>(config);
     engine::AddStandardModules(*app_);
     app_->Initialise();
+    // The silent device's event log is for dumps and tests; its growth is not a frame's.
+    if (auto* recording = app_->world().System<engine::AudioSystem>().recording())
+        recording->KeepEvents(false);
     game::GameLayers::Define();
     game::RegisterGameScenes(app_->world());
     game::Context::Init();

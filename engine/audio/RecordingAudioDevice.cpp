@@ -145,6 +145,7 @@ int RecordingAudioDevice::OneShotsPlaying(AudioSourceId id) const {
 
 void RecordingAudioDevice::Record(AudioEvent::Type type, const Source& source, std::string clip,
                                   std::string previous, bool loop) {
+    if (!keepEvents_) return;
     AudioEvent event{type,         source.name, std::move(clip),  std::move(previous),
                      source.muted, loop,        Time::frameCount, clock_};
     events_.push_back(std::move(event));

@@ -53,6 +53,10 @@ public:
     // The events as dump lines.
     std::vector<std::string> EventLines() const;
     void ClearEvents() { events_.clear(); }
+    // Whether events are recorded (they are from the start). The log grows for as long as the
+    // run does; a run that never reads it, as a frame benchmark, turns it off, so a frame's heap
+    // use is the game's alone, as on a device with real sound.
+    void KeepEvents(bool keep) { keepEvents_ = keep; }
 
     // What a listener would hear from the source's voice now: 0 when muted or silent.
     float AudibleVolume(AudioSourceId source) const;
@@ -88,6 +92,7 @@ private:
     AudioSourceId nextId_ = 1;
     double clock_ = 0;
     std::vector<AudioEvent> events_;
+    bool keepEvents_ = true;
 };
 
 }  // namespace engine

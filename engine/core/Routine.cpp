@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -14,6 +15,8 @@ namespace {
 // Free lists of coroutine frames by 64-byte size class; the frame loop is single-threaded.
 constexpr std::size_t kClass = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are recycled
+// An empty list takes a block of up to 16 frames, of about 8 KiB for the larger sizes.
+constexpr std::size_t kBlockFrames = 16, kBlockBytes = 8192;
 
 struct FreeNode {
     FreeNode* next;
@@ -47,8 +50,19 @@ void* Routine::promise_type::operator new(std::size_t size) {
         gFree[cls] = node->next;
         return node;
     }
-    if (cls < kClasses) return ::operator new(cls* kClass);
-    return ::operator new(size);
+    if (cls >= kClasses) return ::operator new(size);
+    // An empty list takes a block of frames at once: a level's routines of one size reach their
+    // most at once late and by ones (one more shot in the air), and each new most would otherwise
+    // reach the heap in the middle of play. Blocks stay with the lists for the process.
+    const std::size_t bytes = cls * kClass;
+    const std::size_t frames = std::clamp<std::size_t>(kBlockBytes / bytes, 2, kBlockFrames);
+    auto* block = static_cast<char*>(::operator new(bytes* frames));
+    for (std::size_t i = 1; i < frames; ++i) {
+        auto* node = reinterpret_cast<FreeNode*>(block + i * bytes);
+        node->next = gFree[cls];
+        gFree[cls] = node;
+    }
+    return block;
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) {

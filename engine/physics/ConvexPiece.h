@@ -25,6 +25,7 @@ struct ConvexPiece {
     b2AABB aabb{};
     int32_t proxy = -1;        // -1: not in a tree
     uint8_t tree = 0;          // which of the system's trees holds the proxy
+    int32_t sweepIndex = -1;   // where a moving proxy's piece is in the system's sweep list
     b2Vec2 proxyCentre{0, 0};  // centre of `aabb` when the proxy was last placed
     bool valid = false;        // false when the transform collapses it (a zero scale)
 

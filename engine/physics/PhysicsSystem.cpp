@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/core/Watched.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -170,6 +171,7 @@ PhysicsSystem::PhysicsSystem(World&) {
     live_.reserve(256);
     dirty_.reserve(256);
     changed_.reserve(256);
+    sweep_.reserve(256);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -192,6 +194,11 @@ PhysicsSystem& PhysicsSystem::Current() {
 
 void PhysicsSystem::CreateProxy(ConvexPiece& piece, uint8_t tree) {
     ++proxyCount_;
+    if (treeProxies_[tree]++ == 0 && tree != kStill) movingLayers_ |= 1u << (tree - 1);
+    if (tree != kStill) {
+        piece.sweepIndex = static_cast<int32_t>(sweep_.size());
+        sweep_.push_back(&piece);
+    }
     if (tree == kStill) {
         ++stillCount_;
         ++createdThisFrame_;
@@ -206,6 +213,15 @@ void PhysicsSystem::DestroyProxy(ConvexPiece& piece) {
     trees_[piece.tree].DestroyProxy(piece.proxy);
     piece.proxy = -1;
     --proxyCount_;
+    if (--treeProxies_[piece.tree] == 0 && piece.tree != kStill)
+        movingLayers_ &= ~(1u << (piece.tree - 1));
+    if (piece.sweepIndex >= 0) {
+        ConvexPiece* last = sweep_.back();
+        sweep_[static_cast<size_t>(piece.sweepIndex)] = last;
+        last->sweepIndex = piece.sweepIndex;
+        sweep_.pop_back();
+        piece.sweepIndex = -1;
+    }
     if (piece.tree == kStill) --stillCount_;
 }
 
@@ -319,20 +335,46 @@ void PhysicsSystem::UpdateProxies(Collider2D& c) {
     // A new parent may bring a new group (adding or removing a marker regroups by itself).
     c.RefreshGroupIfReparented();
     c.WorldPieces();
+    const uint8_t moving = MovingTree(c.gameObject().layer);
     for (ConvexPiece& piece : c.pieces_) {
-        if (!piece.valid || (piece.proxy >= 0 && piece.tree == kStill)) DestroyProxy(piece);
+        if (!piece.valid || (piece.proxy >= 0 && piece.tree != moving)) DestroyProxy(piece);
         if (!piece.valid) continue;
         if (piece.proxy < 0) {
-            CreateProxy(piece, kMoving);
+            CreateProxy(piece, moving);
             continue;
         }
         b2Vec2 centre = Centre(piece.aabb);
-        trees_[kMoving].MoveProxy(piece.proxy, piece.aabb, centre - piece.proxyCentre);
+        trees_[moving].MoveProxy(piece.proxy, piece.aabb, centre - piece.proxyCentre);
         piece.proxyCentre = centre;
     }
 }
 
+void PhysicsSystem::FollowLayerChanges() {
+    // The tally counts every watched change (trigger flags, bodies too); layers change seldom.
+    if (layersSeen_ == WatchedTally::changes) return;
+    layersSeen_ = WatchedTally::changes;
+    for (Collider2D* c : live_) {
+        const uint8_t moving = MovingTree(c->gameObject().layer);
+        for (ConvexPiece& piece : c->pieces_) {
+            if (piece.proxy < 0 || piece.tree == kStill || piece.tree == moving) continue;
+            DestroyProxy(piece);
+            CreateProxy(piece, moving);
+        }
+    }
+}
+
+uint32_t PhysicsSystem::LayersMeeting(const Collider2D& c) const {
+    uint32_t layers = 0;
+    const int layer = c.gameObject().layer;
+    for (uint32_t left = movingLayers_; left != 0; left &= left - 1) {
+        const int other = std::countr_zero(left);
+        if (matrix_.Collide(layer, other)) layers |= 1u << other;
+    }
+    return layers;
+}
+
 void PhysicsSystem::SyncTransforms() {
+    FollowLayerChanges();
     for (Collider2D* c : dirty_) {
         c->queuedDirty_ = false;
         if (c->inTree_) UpdateProxies(*c);
@@ -354,14 +396,15 @@ RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
     Vec2 dir = direction / len;
     distance = std::clamp(distance, 0.0f, kLongestRay);
     RayQuery query{nullptr, mask, {}};
-    for (const b2DynamicTree& tree : trees_) {
+    ForEachTree(mask.bits, [&](const b2DynamicTree& tree) {
+        if (query.bestFraction == 0) return false;  // nothing beats starting inside
         query.tree = &tree;
-        if (query.bestFraction == 0) break;  // nothing beats starting inside
         if (distance > 0)
             CastInTree(tree, query, origin, dir, distance);
         else
             PointInTree(tree, query, origin);
-    }
+        return true;
+    });
     RaycastHit2D hit = query.best;
     if (!hit.collider) return {};
     hit.fraction = query.bestFraction;
@@ -377,10 +420,11 @@ Collider2D* PhysicsSystem::TopmostAt(Vec2 point, Accept&& accept) {
     SyncTransforms();
     PointQuery<Accept> query{nullptr, {point.x, point.y}, accept};
     b2AABB box{{point.x, point.y}, {point.x, point.y}};
-    for (const b2DynamicTree& tree : trees_) {
+    ForEachTree(LayerMask::All().bits, [&](const b2DynamicTree& tree) {
         query.tree = &tree;
         tree.Query(&query, box);
-    }
+        return true;
+    });
     return query.best;
 }
 
@@ -396,10 +440,11 @@ void PhysicsSystem::OverlapArea(Vec2 min, Vec2 max, LayerMask mask, std::vector<
     SyncTransforms();
     const b2AABB box{{min.x, min.y}, {max.x, max.y}};
     AreaQuery query{nullptr, mask, box, out, out.size()};
-    for (const b2DynamicTree& tree : trees_) {
+    ForEachTree(mask.bits, [&](const b2DynamicTree& tree) {
         query.tree = &tree;
         tree.Query(&query, box);
-    }
+        return true;
+    });
 }
 
 Collider2D* PhysicsSystem::TapTarget(Vec2 point) {

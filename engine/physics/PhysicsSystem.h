@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Layers.h"
@@ -20,10 +22,12 @@ struct ConvexPiece;
 // fixed step. Colliders moved by their transforms are synced lazily, before every query and
 // before the trigger pass; a moved collider costs one tree update per piece.
 //
-// Two trees: colliders that have not moved since they were switched on (the level) sit in the
-// still tree, rebuilt for speed after a level is built; a collider's first move takes it to the
-// moving tree (bodies, platforms, bullets), which stays small, so the rays a body casts from
-// inside its own box do not wade through every other body on the way to the ground.
+// Colliders that have not moved since they were switched on (the level) sit in the still tree,
+// rebuilt for speed after a level is built; a collider's first move takes it to the moving tree
+// of its object's layer (bodies, platforms, bullets), which stays small, so the rays a body casts
+// from inside its own box do not wade through every other body on the way to the ground. A query
+// looks only in the moving trees of the layers it may find: an enemy's rays for the ground or the
+// player never walk the crowd of enemies, so a frame grows in step with the bodies awake.
 class PhysicsSystem : public WorldSystem {
 public:
     explicit PhysicsSystem(World& world);
@@ -48,7 +52,7 @@ public:
     void SyncTransforms();
 
     LayerCollisionMatrix& layerCollision() { return matrix_; }
-    // Proxies in both trees: one per convex piece of every live collider.
+    // Proxies in all trees: one per convex piece of every live collider.
     size_t proxyCount() const { return proxyCount_; }
     // Height of the still tree (benchmarks watch its balance).
     int treeHeight() const { return trees_[kStill].GetHeight(); }
@@ -82,8 +86,26 @@ private:
     template <class Accept>
     Collider2D* TopmostAt(Vec2 point, Accept&& accept);
 
-    static constexpr uint8_t kStill = 0, kMoving = 1;
-    b2DynamicTree trees_[2];
+    // Each tree this query may find something in, the still tree first and then the moving trees
+    // by layer; `visit` returns false to stop.
+    template <class Visit>
+    void ForEachTree(uint32_t layers, Visit&& visit) const;
+    // The moving trees whose layer `c` may meet in trigger contacts.
+    uint32_t LayersMeeting(const Collider2D& c) const;
+    // Moves the proxies of colliders whose layer changed since they were placed to their layer's
+    // tree (moved colliders do so as they are synced).
+    void FollowLayerChanges();
+
+    static constexpr uint8_t kStill = 0;
+    static constexpr int kTrees = 1 + 32;
+    static uint8_t MovingTree(int layer) { return static_cast<uint8_t>(1 + (layer & 31)); }
+    b2DynamicTree trees_[kTrees];
+    uint32_t treeProxies_[kTrees] = {};
+    uint32_t movingLayers_ = 0;  // bit L: the moving tree of layer L holds a proxy
+    uint64_t layersSeen_ = 0;    // the Watched tally when proxies last matched their layers
+    // The pieces of the moving trees, kept in order of their boxes' left edges by the trigger
+    // pass, which sweeps them for pairs instead of asking a tree around each.
+    std::vector<ConvexPiece*> sweep_;
     std::vector<Collider2D*> live_;   // colliders with proxies, any order
     std::vector<Collider2D*> dirty_;  // moved since the last sync
     // Moved, reshaped, regrouped or switched on since the last trigger pass (each once).
@@ -95,5 +117,12 @@ private:
     LayerCollisionMatrix matrix_;
     TriggerContacts contacts_;
 };
+
+template <class Visit>
+void PhysicsSystem::ForEachTree(uint32_t layers, Visit&& visit) const {
+    if (treeProxies_[kStill] > 0 && !visit(trees_[kStill])) return;
+    for (uint32_t left = layers & movingLayers_; left != 0; left &= left - 1)
+        if (!visit(trees_[MovingTree(std::countr_zero(left))])) return;
+}
 
 }  // namespace engine

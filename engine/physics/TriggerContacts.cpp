@@ -1,7 +1,9 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Watched.h"
@@ -53,14 +55,20 @@ struct TriggerContacts::Query {
     }
 };
 
-void TriggerContacts::QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly) {
+void TriggerContacts::QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly,
+                                  bool sweptToo) {
     Query query{system, nullptr, &c, candidates_, fromTriggersOnly};
+    // Layers the matrix keeps apart would fail MayMeet anyway; their trees need no walk.
+    const uint32_t meeting = system.LayersMeeting(c);
     for (const ConvexPiece& piece : c.pieces_) {
         if (!piece.valid || piece.proxy < 0) continue;
-        for (const b2DynamicTree& tree : system.trees_) {
+        const bool moving = piece.tree != PhysicsSystem::kStill;
+        const uint32_t layers = sweptToo && moving ? 0 : meeting;
+        system.ForEachTree(layers, [&](const b2DynamicTree& tree) {
             query.tree = &tree;
             tree.Query(&query, piece.aabb);
-        }
+            return true;
+        });
     }
 }
 
@@ -87,19 +95,89 @@ void TriggerContacts::FindPairs(PhysicsSystem& system) {
 void TriggerContacts::FindChangedPairs(PhysicsSystem& system) {
     candidates_.clear();
     for (Collider2D* c : system.changed_)
-        if (c->isLive()) QueryAround(system, *c, false);
+        if (c->isLive()) QueryAround(system, *c, false, true);
+    SweepMoving(system);
     KeepTouchingCandidates();
     KeepUnchangedPairs();
 }
 
+void TriggerContacts::SweepMoving(PhysicsSystem& system) {
+    std::vector<ConvexPiece*>& sweep = system.sweep_;
+    const size_t n = sweep.size();
+    for (size_t i = 1; i < n; ++i) {
+        ConvexPiece* piece = sweep[i];
+        const float left = piece->aabb.lowerBound.x;
+        size_t j = i;
+        for (; j > 0 && sweep[j - 1]->aabb.lowerBound.x > left; --j) {
+            sweep[j] = sweep[j - 1];
+            sweep[j]->sweepIndex = static_cast<int32_t>(j);
+        }
+        sweep[j] = piece;
+        piece->sweepIndex = static_cast<int32_t>(j);
+    }
+    // The pairs a tree query from each changed collider would find, less those whose boxes only
+    // meet padded: Touch drops them all the same.
+    for (size_t i = 0; i < n; ++i) {
+        const ConvexPiece& p = *sweep[i];
+        Collider2D* a = p.owner;
+        if (!a->isLive()) continue;
+        for (size_t j = i + 1; j < n && sweep[j]->aabb.lowerBound.x <= p.aabb.upperBound.x; ++j) {
+            const ConvexPiece& q = *sweep[j];
+            Collider2D* b = q.owner;
+            if (b == a || !(a->changed_ || b->changed_) || !b->isLive()) continue;
+            if (!b2TestOverlap(p.aabb, q.aabb) || !MayMeet(*a, *b, system.matrix_)) continue;
+            Collider2D* x = a;
+            Collider2D* y = b;
+            if (x->serial_ > y->serial_) std::swap(x, y);
+            candidates_.push_back({x, y, x->serial_, y->serial_, x->epoch_, y->epoch_});
+        }
+    }
+}
+
 void TriggerContacts::KeepTouchingCandidates() {
     // A pair may have been found more than once (from both sides, or through several pieces).
-    std::sort(candidates_.begin(), candidates_.end());
+    SortCandidates();
     next_.clear();
     for (size_t i = 0; i < candidates_.size(); ++i) {
         if (i > 0 && candidates_[i].SameColliders(candidates_[i - 1])) continue;
         if (Touch(*candidates_[i].a, *candidates_[i].b)) next_.push_back(candidates_[i]);
     }
+}
+
+void TriggerContacts::SortCandidates() {
+    const size_t n = candidates_.size();
+    if (n < kRadixLeast) {
+        std::sort(candidates_.begin(), candidates_.end());
+        return;
+    }
+    // Equal keys are the same pair found twice, alike in every field, so the order is the one
+    // std::sort gives.
+    uint64_t used = 0;
+    for (const Pair& p : candidates_)
+        used |= p.sa | p.sb;
+    const int bytes = (std::bit_width(used) + 7) / 8;
+    sorting_.resize(n);
+    Pair* from = candidates_.data();
+    Pair* to = sorting_.data();
+    // Least significant first: the second serial's bytes, then the first's, each pass stable.
+    for (int key = 0; key < 2; ++key)
+        for (int byte = 0; byte < bytes; ++byte) {
+            const int shift = 8 * byte;
+            auto digit = [key, shift](const Pair& p) {
+                return static_cast<size_t>(((key == 0 ? p.sb : p.sa) >> shift) & 0xff);
+            };
+            size_t start[256] = {};
+            for (size_t i = 0; i < n; ++i)
+                ++start[digit(from[i])];
+            if (start[digit(from[0])] == n) continue;  // one digit for all: nothing moves
+            size_t sum = 0;
+            for (size_t& s : start)
+                sum += std::exchange(s, sum);
+            for (size_t i = 0; i < n; ++i)
+                to[start[digit(from[i])]++] = from[i];
+            std::swap(from, to);
+        }
+    if (from != candidates_.data()) std::copy(from, from + n, candidates_.data());
 }
 
 void TriggerContacts::KeepUnchangedPairs() {
@@ -119,7 +197,7 @@ void TriggerContacts::FindAllPairs(PhysicsSystem& system) {
     MakeRoom(system.live_.size());
     candidates_.clear();
     for (Collider2D* c : system.live_)
-        if (c->isTrigger && c->isLive()) QueryAround(system, *c, true);
+        if (c->isTrigger && c->isLive()) QueryAround(system, *c, true, false);
     KeepTouchingCandidates();
 }
 
@@ -127,7 +205,7 @@ void TriggerContacts::MakeRoom(size_t colliders) {
     // Two pairs a collider is more than a crowd of walkers makes; the full pass runs when a
     // level is built, so later steps find the room already there.
     const size_t room = std::max<size_t>(kLeastRoom, 2 * colliders);
-    for (std::vector<Pair>* list : {&current_, &next_, &candidates_, &kept_})
+    for (std::vector<Pair>* list : {&current_, &next_, &candidates_, &kept_, &sorting_})
         if (list->capacity() < room) list->reserve(room);
     if (events_.capacity() < room) events_.reserve(room);
 }

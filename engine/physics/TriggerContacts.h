@@ -67,10 +67,20 @@ private:
     void MakeRoom(size_t colliders);
     static constexpr size_t kLeastRoom = 64;
     void FindChangedPairs(PhysicsSystem& system);
-    // Adds to the candidates every pair `c` may be in, by the tree.
-    void QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly);
+    // Adds to the candidates every pair `c` may be in, by the trees; with `sweptToo`, pairs of
+    // two moving pieces are left to SweepMoving.
+    void QueryAround(PhysicsSystem& system, Collider2D& c, bool fromTriggersOnly, bool sweptToo);
+    // Adds the pairs of two moving pieces whose boxes meet, one of them changed: the moving
+    // pieces sorted by their left edges (nearly in order from the last step, so an insertion
+    // sort), then each against those that start before it ends. A crowd of walkers costs in
+    // step with its size, where a tree query around each would grow with the crowd's depth.
+    void SweepMoving(PhysicsSystem& system);
     // Sorted, without repeats, only those that really touch: the candidates into next_.
     void KeepTouchingCandidates();
+    // The candidates in pair order. A radix sort on the serials: as many passes for a thousand
+    // walkers as for five hundred, so the pass grows in step with what moved.
+    void SortCandidates();
+    static constexpr size_t kRadixLeast = 64;  // fewer go through std::sort
     // Adds to next_ the current pairs whose colliders did not change.
     void KeepUnchangedPairs();
     void Diff();
@@ -86,9 +96,10 @@ private:
     std::vector<Pair> current_, next_;
     std::vector<Event> events_;
     std::vector<Pair> candidates_;
-    std::vector<Pair> kept_;  // pairs of colliders that did not change since the last step
-    uint64_t rulesSeen_ = 0;  // the Watched tally at the last step
-    bool primed_ = false;     // a step found every pair once
+    std::vector<Pair> kept_;     // pairs of colliders that did not change since the last step
+    std::vector<Pair> sorting_;  // the radix sort's other buffer
+    uint64_t rulesSeen_ = 0;     // the Watched tally at the last step
+    bool primed_ = false;        // a step found every pair once
 };
 
 }  // namespace engine

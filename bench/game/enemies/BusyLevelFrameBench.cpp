@@ -29,6 +29,8 @@ void BM_BusiestLevelAllAwake(benchmark::State& state) {
     state.counters["enemies"] = enemies;
     state.SetLabel("1_3");
 }
-BENCHMARK(BM_BusiestLevelAllAwake)->Unit(benchmark::kMicrosecond);
+// 2 s of settling and 16000 frames (267 s) stay inside the level's 300 s, so every measured
+// frame is one of play: past its clock the level freezes and opens the time-out panels.
+BENCHMARK(BM_BusiestLevelAllAwake)->Unit(benchmark::kMicrosecond)->Iterations(16000);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/Physics2D.h"
@@ -116,6 +117,17 @@ TEST_F(Raycast, MasksTriggersDisabledAndNearest) {
     // A layer change takes effect at once.
     coin->gameObject().layer = kGround;
     EXPECT_EQ(Physics2D::Raycast(o, right, 10, LayerMask::GetMask("Ground")).collider, coin);
+
+    // The same for one that has moved, whose proxy is kept with its layer's: changed without a
+    // move, it is found by its new layer only.
+    coin->gameObject().transform().SetPosition({1.5f, 0, 0});
+    EXPECT_EQ(Physics2D::Raycast(o, right, 10, LayerMask::GetMask("Ground")).collider, coin);
+    coin->gameObject().layer = kItem;
+    EXPECT_FALSE(Physics2D::Raycast(o, right, 10, LayerMask::GetMask("Ground")));
+    EXPECT_EQ(Physics2D::Raycast(o, right, 10, LayerMask::GetMask("Item")).collider, coin);
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapArea({1, -1}, {2, 1}, LayerMask::GetMask("Item"), found);
+    EXPECT_EQ(found, std::vector<Collider2D*>{coin});
 }
 
 TEST_F(Raycast, SharedEdgeGoesToTheEarlierColliderAndBodiesRestOnTheSkin) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
@@ -51,6 +53,7 @@ struct TriggerContacts : JournalFirst, PhysicsFixture {
         world.Frame(Time::fixedDeltaTime);
         return journal;
     }
+    void PlayRandomChanges(int things, uint32_t columns, uint32_t changesUpTo);
 };
 
 TEST_F(TriggerContacts, EnterStayExitAcrossMoves) {
@@ -199,9 +202,10 @@ TEST_F(TriggerContacts, DestroyInsideACallbackLeavesNoDanglingCollider) {
 // pair tested by hand, step after step, while random things happen between steps: moves,
 // switching objects and colliders off and on, layer and trigger changes, a body switched off,
 // a layer pair turned off, new parents. Boxes sit on a quarter-unit grid, so touching edges
-// are exact.
-TEST_F(TriggerContacts, OnlyWhatChangedLooksYetEveryPairIsFound) {
-    constexpr int kThings = 40;
+// are exact: `kThings` of them over `columns` quarter-unit columns, up to `changesUpTo` changes
+// a step. Each step's messages also come in pair order (by the creation order of the two), Exits
+// first.
+void TriggerContacts::PlayRandomChanges(int kThings, uint32_t columns, uint32_t changesUpTo) {
     std::vector<BoxCollider2D*> things;
     std::vector<GameObject*> bodies;
     uint32_t seed = 12345;
@@ -210,7 +214,8 @@ TEST_F(TriggerContacts, OnlyWhatChangedLooksYetEveryPairIsFound) {
         return (seed >> 8) % n;
     };
     auto spot = [&] {
-        return Vec2{static_cast<float>(next(40)) * 0.25f, static_cast<float>(next(12)) * 0.25f};
+        return Vec2{static_cast<float>(next(columns)) * 0.25f,
+                    static_cast<float>(next(12)) * 0.25f};
     };
     const int layers[] = {kGround, kPlayer, kMonster, kItem};
     for (int i = 0; i < 3; ++i) {
@@ -243,19 +248,29 @@ TEST_F(TriggerContacts, OnlyWhatChangedLooksYetEveryPairIsFound) {
     };
     auto heard = [&](const Journal& journal) {
         std::set<std::string> pairs;
+        std::pair<int, int> lastExit{-1, -1}, last{-1, -1};
         for (const std::string& line : journal) {
             auto dot = line.find('.'), open = line.find('(');
             std::string kind = line.substr(dot + 1, open - dot - 1);
-            if (kind == "Exit") continue;
             std::string self = line.substr(0, dot);
             std::string other = line.substr(open + 1, line.size() - open - 2);
             int si = std::stoi(self.substr(1)), oi = std::stoi(other.substr(1));
+            const std::pair<int, int> key{std::min(si, oi), std::max(si, oi)};
+            if (kind == "Exit") {
+                EXPECT_TRUE(last.first < 0) << line << " after an Enter or Stay";
+                EXPECT_LE(lastExit, key) << line;
+                lastExit = key;
+                continue;
+            }
+            EXPECT_LE(last, key) << line;
+            last = key;
             pairs.insert(si < oi ? self + "|" + other : other + "|" + self);
         }
         return pairs;
     };
     for (int step = 0; step < 400; ++step) {
-        for (int change = 0, changes = static_cast<int>(next(4)); change < changes; ++change) {
+        for (int change = 0, changes = static_cast<int>(next(changesUpTo)); change < changes;
+             ++change) {
             BoxCollider2D* t = things[next(kThings)];
             GameObject& object = t->gameObject();
             // Mostly moves and switching, which the pass follows collider by collider; now
@@ -285,6 +300,16 @@ TEST_F(TriggerContacts, OnlyWhatChangedLooksYetEveryPairIsFound) {
         Journal journal = Step();
         ASSERT_EQ(heard(journal), expected()) << "step " << step;
     }
+}
+
+TEST_F(TriggerContacts, OnlyWhatChangedLooksYetEveryPairIsFound) {
+    PlayRandomChanges(40, 40, 4);
+}
+
+// Enough changes a step for the pair lists to go through the radix sort, over a strip long
+// enough for the moving boxes' sweep to pass most of them by.
+TEST_F(TriggerContacts, ACrowdChangingAtOnceFindsEveryPairInOrder) {
+    PlayRandomChanges(160, 320, 60);
 }
 
 }  // namespace
