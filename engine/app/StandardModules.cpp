@@ -67,8 +67,21 @@ void InputModule::Shutdown() {
 
 void AudioModule::Init(Application& app) {
     app_ = &app;
-    AudioSystem::SetBackend(app.config().headless ? AudioBackend::Silent : AudioBackend::Automatic);
+    const bool headless = app.config().headless;
+    AudioSystem::SetBackend(headless ? AudioBackend::Silent : AudioBackend::Automatic);
+    // A window's sound device opens after the first frame is shown: opening it can stall for a
+    // tenth of a second when no sound server answers, and nothing is heard before then anyway.
+    AudioSystem::SetDeferredOpen(!headless);
     app.world().System<AudioSystem>();
+    AudioSystem::SetDeferredOpen(false);
+    deviceOpen_ = headless;
+}
+
+void AudioModule::BeginFrame() {
+    // Frame 0 was presented at the end of the previous step.
+    if (deviceOpen_ || app_->frame() == 0) return;
+    deviceOpen_ = true;
+    if (auto* audio = app_->world().FindSystem<AudioSystem>()) audio->OpenDevice();
 }
 
 void AudioModule::OnPause(bool paused) {

@@ -34,13 +34,16 @@ public:
 };
 
 // Sound: the mixer, or the silent recording device when headless or without a sound device.
+// In a window the device opens at the start of the second frame, once the first is on screen.
 class AudioModule : public AppModule {
 public:
     void Init(Application& app) override;
+    void BeginFrame() override;
     void OnPause(bool paused) override;
 
 private:
     Application* app_ = nullptr;
+    bool deviceOpen_ = false;
 };
 
 // Adds the three in the order the frame needs them (input first, display last).

@@ -51,6 +51,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class AudioSystem;  // renumbers the source when the device opens late
+
     // The device, or null (with a warning naming `action`) when this source cannot play now.
     AudioDevice* PlayableDevice(const char* action);
     const std::string& DisplayName() const;

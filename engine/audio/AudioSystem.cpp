@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
@@ -13,13 +14,14 @@ namespace engine {
 namespace {
 
 AudioBackend gBackend = AudioBackend::Automatic;
+bool gDeferred = false;
 
 bool HeadlessEnvironment() {
     const char* value = std::getenv("MQ_HEADLESS");
     return value && *value && std::string_view(value) != "0";
 }
 
-std::unique_ptr<AudioDevice> OpenDevice(AudioBackend backend) {
+std::unique_ptr<AudioDevice> MakeDevice(AudioBackend backend) {
     if (backend == AudioBackend::Automatic)
         backend = HeadlessEnvironment() ? AudioBackend::Silent : AudioBackend::Mixer;
     if (backend == AudioBackend::Mixer)
@@ -29,7 +31,14 @@ std::unique_ptr<AudioDevice> OpenDevice(AudioBackend backend) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(World&) : device_(OpenDevice(gBackend)) {
+AudioSystem::AudioSystem(World&) {
+    if (gDeferred) {
+        auto pending = std::make_unique<PendingAudioDevice>();
+        pending_ = pending.get();
+        device_ = std::move(pending);
+        return;
+    }
+    device_ = MakeDevice(gBackend);
     recording_ = dynamic_cast<RecordingAudioDevice*>(device_.get());
     Log::Debug(std::string("Audio device: ") + device_->name());
 }
@@ -38,6 +47,27 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SetBackend(AudioBackend backend) {
     gBackend = backend;
+}
+
+void AudioSystem::SetDeferredOpen(bool deferred) {
+    gDeferred = deferred;
+}
+
+void AudioSystem::OpenDevice() {
+    if (!pending_) return;
+    std::unique_ptr<AudioDevice> device = MakeDevice(gBackend);
+    Log::Debug(std::string("Audio device: ") + device->name());
+    // Sources push their fields to the stand-in first, so what they set this frame goes over.
+    for (AudioSource* source : sources_)
+        source->ApplySettings();
+    // A device that keeps time (the silent one) takes up the clock where the stand-in left it.
+    device->Advance(pending_->clock());
+    std::map<AudioSourceId, AudioSourceId> ids = pending_->HandOver(*device);
+    for (AudioSource* source : sources_)
+        source->id_ = ids.at(source->id_);
+    device_ = std::move(device);
+    pending_ = nullptr;
+    recording_ = dynamic_cast<RecordingAudioDevice*>(device_.get());
 }
 
 std::vector<std::string> AudioSystem::RecordingLines() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/PendingAudioDevice.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/World.h"
 
@@ -28,6 +29,10 @@ enum class AudioBackend {
 // SetPaused(true/false) when the app goes to the background and returns. For headless dumps and
 // tests: recording() is the silent device with its event log, and RecordingLines() that log as
 // text (empty when sound is real).
+//
+// A window's application may put the opening off (SetDeferredOpen(true)) until its first frame
+// is presented and then call OpenDevice(): until then sources play on a stand-in that keeps
+// what they asked for, and the device starts what would still be sounding when it opens.
 class AudioSystem : public WorldSystem {
 public:
     explicit AudioSystem(World& world);
@@ -35,6 +40,12 @@ public:
 
     // Which device AudioSystems created from now on open.
     static void SetBackend(AudioBackend backend);
+    // Whether AudioSystems created from now on wait for OpenDevice() (off by default).
+    static void SetDeferredOpen(bool deferred);
+
+    // Opens the backend's device now, handing it what the sources play; nothing once open.
+    void OpenDevice();
+    bool opened() const { return pending_ == nullptr; }
 
     AudioDevice& device() { return *device_; }
     bool silent() const { return recording_ != nullptr; }
@@ -42,7 +53,10 @@ public:
     RecordingAudioDevice* recording() { return recording_; }
     std::vector<std::string> RecordingLines() const;
     // The application calls this when it goes to the background and comes back.
-    void SetPaused(bool paused) { device_->SetPaused(paused); }
+    void SetPaused(bool paused) {
+        paused_ = paused;
+        device_->SetPaused(paused);
+    }
 
     // Keeps the silent device's clock with real time (sound does not stop at time scale 0).
     void OnFrameStart() override;
@@ -56,6 +70,8 @@ public:
 private:
     std::unique_ptr<AudioDevice> device_;
     RecordingAudioDevice* recording_ = nullptr;
+    PendingAudioDevice* pending_ = nullptr;  // the stand-in until OpenDevice
+    bool paused_ = false;
     std::vector<AudioSource*> sources_;
 };
 

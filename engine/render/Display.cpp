@@ -8,6 +8,7 @@
 #include "engine/core/Timings.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectRendering.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
@@ -52,10 +53,17 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
         return nullptr;
     }
     display->fullscreen_ = config.fullscreen;
-    Uint32 rflags = config.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (config.vsync && !config.softwareRenderer) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    // A renderer named in SDL_RENDER_DRIVER is SDL's to pick, as before.
+    const bool software = config.softwareRenderer ||
+                          (!config.acceleratedRenderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+                           !GpuRenderingLikely(display->window_));
+    // The software renderer draws into the window's own pixels (X11 shared memory); by default
+    // SDL would put those behind a GL texture, which brings back the GL start-up it avoids.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 rflags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (config.vsync && !software) rflags |= SDL_RENDERER_PRESENTVSYNC;
     display->renderer_ = SDL_CreateRenderer(display->window_, -1, rflags);
-    if (!display->renderer_ && !config.softwareRenderer)
+    if (!display->renderer_ && !software)
         display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!display->renderer_) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());

@@ -37,7 +37,10 @@ struct DisplayConfig {
     bool headless = false;
     bool fullscreen = false;
     bool vsync = true;
-    bool softwareRenderer = false;  // pin SDL's software renderer for a window too
+    // A window draws with the GPU renderer where GL runs on a graphics card and with SDL's
+    // software renderer where it would not (see GpuRenderingLikely); these pin one or the other.
+    bool softwareRenderer = false;
+    bool acceleratedRenderer = false;
 };
 
 class Display {

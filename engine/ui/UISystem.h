@@ -20,6 +20,7 @@
 // run control to the other.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -32,7 +33,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Painter;
+class RectTransform;
 class Selectable;
 class Transform;
 
@@ -55,6 +58,8 @@ public:
     std::function<bool(Vec2 worldPoint)> worldTap;
     // Taps that reached the world and something took (for diagnostics and tests).
     int worldTapsDelivered() const { return worldTapsDelivered_; }
+    // Times the rectangles were worked out (for tests and benches: an unchanged frame adds none).
+    long layouts() const { return layouts_; }
 
     // Called by Canvas.
     void Add(Canvas* canvas);
@@ -72,8 +77,25 @@ private:
         Handle<Selectable> control;
     };
 
+    // Brings entries_ and every RectTransform's rectangle up to date for a screen of this size.
+    // Laying out walks the canvases' trees once and keeps them as a flat list of nodes; later
+    // calls check that list against the objects (the same children in the same order, active
+    // flags, components, layout fields) and redo only what the check finds changed, so a frame
+    // in which nothing moved, was shown, hidden or resized costs one read of each node.
     void Layout(int screenWidth, int screenHeight);
     Graphic* RaycastLaidOut(Vec2 screenPixel);
+
+    // What a node's rectangle, draw area and pointer blocking are made of, besides its parent's.
+    struct Inputs {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vec3 localScale;
+        float angle = 0;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool drawn = false;  // an enabled graphic
+        bool raycastTarget = false;
+        bool operator==(const Inputs&) const = default;
+    };
     struct WalkState {
         UIRect rect;
         Vec2 scale{1, 1};
@@ -81,7 +103,31 @@ private:
         float angle = 0;
         bool blocks = true;
     };
-    void Walk(Transform& node, WalkState state, float canvasScale, int screenHeight);
+    // One object of a canvas tree, in drawing order (parents before children). An inactive
+    // object is a node with nothing below it, so that its activation is seen.
+    struct Node {
+        Transform* transform = nullptr;
+        std::shared_ptr<Lifetime> life;  // held, so a destroyed object is never mistaken
+        int parent = -1;                 // index of the parent node; -1 for a canvas
+        bool active = false;
+        size_t children = 0;
+        RectTransform* rectTransform = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Inputs inputs;
+        // Laid out:
+        WalkState state;
+        float canvasScale = 1;
+        Vec2 reference;  // a canvas's reference resolution
+    };
+    enum class Check { Same, Moved, Rebuild };
+    void Rebuild();
+    void AddNode(Transform& node, int parent);
+    Check Compare();
+    void Place(int screenWidth, int screenHeight);
+    static Inputs Read(const Node& node);
+    void SortCanvases(std::vector<Canvas*>& out) const;
+
     // Both return true when they called into the game (a control or a world tap).
     bool Press(const Pointer& pointer);
     bool Release(const Pointer& pointer);
@@ -94,11 +140,17 @@ private:
 
     World& world_;
     std::vector<Canvas*> canvases_;
-    std::vector<Canvas*> sorted_;
     std::vector<Entry> entries_;  // draw order of the last layout
     bool laidOut_ = false;        // since this frame started, at Screen's size
+    std::vector<Node> nodes_;
+    std::vector<Canvas*> roots_;    // the canvases of nodes_ in drawing order (not nested ones)
+    std::vector<size_t> cursors_;   // Compare's place in each node's children
+    std::vector<Canvas*> scratch_;  // Compare's sorting of the canvases
+    bool canvasesChanged_ = true;   // one was added or removed since the last layout
+    int placedWidth_ = -1, placedHeight_ = -1;
     std::vector<Hold> holds_;
     int worldTapsDelivered_ = 0;
+    long layouts_ = 0;
 };
 
 }  // namespace engine

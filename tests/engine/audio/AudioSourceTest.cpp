@@ -169,6 +169,68 @@ TEST_F(AudioSourceTest, DestroyedSourceLeavesTheDevice) {
     EXPECT_EQ(recording->OneShotsPlaying(id), 0);
 }
 
+// A window opens its sound device only after the first frame is shown; what the sources asked
+// for meanwhile must reach the device when it opens, as far as it would still be sounding.
+TEST(AudioSystemTest, SoundsAskedForBeforeTheDeviceOpensPlayWhenItOpens) {
+    Time::Reset();
+    AudioSystem::SetBackend(AudioBackend::Silent);
+    AudioSystem::SetDeferredOpen(true);
+    World world;
+    AudioSystem& audio = world.System<AudioSystem>();
+    AudioSystem::SetDeferredOpen(false);
+    ASSERT_FALSE(audio.opened());
+    EXPECT_EQ(audio.recording(), nullptr);
+
+    AudioTestFiles files;
+    AudioClipRef menu = AudioClip::Load(files.Wav("menu.wav", 2.0));
+    AudioClipRef coin = AudioClip::Load(files.Wav("coin.wav", 0.1));
+    AudioClipRef jump = AudioClip::Load(files.Wav("jump.wav", 0.5));
+    GameObject* controller = world.CreateGameObject("SoundController");
+    auto* music = controller->AddComponent<AudioSource>();
+    music->label = "music";
+    music->loop = true;
+    auto* sound = controller->AddComponent<AudioSource>();
+    sound->label = "sound";
+    auto* gone = world.CreateGameObject("brick")->AddComponent<AudioSource>();
+
+    music->clip = menu;
+    music->Play();  // the menu's music, started by the first scene
+    sound->PlayOneShot(coin);
+    sound->clip = coin;
+    sound->Play();
+    gone->PlayOneShot(jump);
+    EXPECT_TRUE(music->isPlaying());
+    for (int i = 0; i < 10; ++i)
+        world.Frame(kFrame);
+    EXPECT_FALSE(sound->isPlaying()) << "a 0.1 s clip is over after 10 frames";
+    sound->PlayOneShot(jump);
+    music->mute = true;  // set this frame, not yet applied
+    Destroy(&gone->gameObject());
+    world.Frame(kFrame);
+
+    audio.OpenDevice();
+    ASSERT_TRUE(audio.opened());
+    RecordingAudioDevice* recording = audio.recording();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->EventLines(), (std::vector<std::string>{
+                                           "frame 11 t=0.183 music: play menu (loop, muted)",
+                                           "frame 11 t=0.183 sound: one-shot jump",
+                                       }))
+        << "the coins had ended and the brick is gone";
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(recording->OneShotsPlaying(sound->deviceId()), 1);
+
+    // The sources carry on with the device's numbers.
+    music->mute = false;
+    music->ApplySettings();
+    sound->PlayOneShot(coin);
+    music->Stop();
+    audio.OpenDevice();  // once only
+    EXPECT_EQ(recording->EventLines().size(), 5u);
+    EXPECT_EQ(recording->EventLines().back(), "frame 11 t=0.183 music: stop menu");
+    AudioSystem::SetBackend(AudioBackend::Automatic);
+}
+
 TEST(AudioSystemTest, WithoutASoundDeviceTheGameRunsSilentAndSaysSo) {
     Log::SetEchoToStderr(false);
     const char* saved = std::getenv("SDL_AUDIODRIVER");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -378,6 +379,115 @@ TEST_F(UISystemTest, LayoutScalesTheReferenceToAnyAspectWithoutStretching) {
         Frame([&] { Down(3, c.x - 320 * c.h / 720.0f, c.y); });  // left of it
         Frame([&] { Up(3, c.x - 320 * c.h / 720.0f, c.y); });
         EXPECT_EQ(corner.clicks, expected) << c.w << "x" << c.h;
+    }
+}
+
+// In a window the UI is drawn every frame but laid out only in a frame where something it is made
+// of changed; each kind of change must still show in that very frame.
+TEST_F(UISystemTest, TheUiIsLaidOutAgainOnlyInAFrameWhereSomethingChanged) {
+    UISystem& ui = world.System<UISystem>();
+    Button* play = MakeButton(hud, "Play", 100, 100);
+    Button* shop = MakeButton(hud, "Shop", 400, 100);
+    Graphic* playImage = play->GetComponent<Image>();
+    Graphic* shopImage = shop->GetComponent<Image>();
+    auto at = [&](float x, float y) {
+        Frame();
+        return ui.Raycast({x, y});
+    };
+    ASSERT_EQ(at(150, 150), playImage);
+    const long settled = ui.layouts();
+    EXPECT_EQ(at(150, 150), playImage);
+    EXPECT_EQ(at(450, 150), shopImage);
+    EXPECT_EQ(ui.layouts(), settled) << "nothing changed";
+
+    auto* playRect = play->GetComponent<RectTransform>();
+    Graphic* late = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             playRect->anchoredPosition = {700, -400};
+         },
+         [&] {
+             EXPECT_EQ(ui.Raycast({750, 450}), playImage);
+             EXPECT_EQ(ui.Raycast({150, 150}), nullptr);
+         }},
+        {"resized",
+         [&] {
+             playRect->sizeDelta = {300, 100};
+         },
+         [&] {
+             EXPECT_EQ(ui.Raycast({950, 450}), playImage);
+         }},
+        {"scaled",
+         [&] {
+             play->transform().SetLocalScale({0.5f, 0.5f, 1});
+         },
+         [&] {
+             EXPECT_EQ(ui.Raycast({950, 450}), nullptr);
+         }},
+        {"hidden", [&] { play->gameObject().SetActive(false); },
+         [&] {
+             EXPECT_EQ(ui.Raycast({710, 410}), nullptr);
+         }},
+        {"shown", [&] { play->gameObject().SetActive(true); },
+         [&] {
+             EXPECT_EQ(ui.Raycast({710, 410}), playImage);
+         }},
+        {"moved under another",
+         [&] {
+             playRect->anchoredPosition = {400, -100};
+             play->transform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             EXPECT_EQ(ui.Raycast({450, 150}), shopImage) << "the later sibling is on top";
+         }},
+        {"brought to the front", [&] { play->transform().SetAsLastSibling(); },
+         [&] {
+             EXPECT_EQ(ui.Raycast({450, 150}), playImage);
+         }},
+        {"graphic switched off", [&] { playImage->SetEnabled(false); },
+         [&] {
+             EXPECT_EQ(ui.Raycast({450, 150}), shopImage);
+         }},
+        {"replaced in one frame",
+         [&] {
+             Destroy(&play->gameObject());
+             world.Frame(1.0f / 60.0f);  // gone at the end of this frame, with no layout asked
+             late = MakeButton(hud, "Play", 400, 100)->GetComponent<Image>();
+         },
+         [&] {
+             EXPECT_EQ(ui.Raycast({450, 150}), late);
+         }},
+        {"group stops blocking",
+         [&] { late->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         [&] {
+             EXPECT_EQ(ui.Raycast({450, 150}), shopImage);
+         }},
+        {"screen resized",
+         [&] {
+             Screen::width = 2560;
+             Screen::height = 1440;
+         },
+         [&] {
+             EXPECT_EQ(ui.Raycast({950, 350}), shopImage) << "twice the size";
+             EXPECT_EQ(ui.Raycast({450, 150}), nullptr);
+         }},
+    };
+    long before = ui.layouts();
+    for (const Case& c : cases) {
+        c.make();
+        Frame();
+        c.check();
+        EXPECT_GT(ui.layouts(), before) << c.change;
+        before = ui.layouts();
+        Frame();
+        c.check();
+        EXPECT_EQ(ui.layouts(), before) << c.change << ", then nothing";
     }
 }
 
