@@ -18,12 +18,9 @@ engine::GameObject* SimplePool::Pool::Spawn(engine::Vec3 position, engine::Quat 
         // Dead (its scene unloaded) or about to die at the end of this frame: skip it.
         if (queued && !queued->destroyPending()) instance = queued;
     }
-    if (instance) {
-        instance->transform().SetPosition(position);
-        instance->transform().SetRotation(rotation);
-    } else {
-        instance = CreateInstance(position, rotation);  // made in place already
-    }
+    if (!instance) instance = CreateInstance(position, rotation);
+    instance->transform().SetPosition(position);
+    instance->transform().SetRotation(rotation);
     instance->SetActive(isActive);
     return instance;
 }
