@@ -16,6 +16,7 @@ class GameObject;
 class Transform;
 class World;
 class Collider2D;
+class Behaviour;
 
 // Something attached to a GameObject. The engine calls the lifecycle hooks at the moments the
 // frame loop defines; plain components have no enabled switch (see Behaviour).
@@ -34,6 +35,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // This component as a Behaviour, or null: what dynamic_cast<Behaviour*> answers, without
+    // walking the type tree (the engine asks at every attach and activation).
+    Behaviour* AsBehaviour();
+
 protected:
     // Called once, when the object is first active (before the creating call returns).
     virtual void Awake() {}
@@ -47,6 +52,7 @@ private:
     GameObject* gameObject_ = nullptr;
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
     bool awoken_ = false;
+    bool isBehaviour_ = false;
 };
 
 using RoutineId = uint64_t;
@@ -55,6 +61,8 @@ using RoutineId = uint64_t;
 // LateUpdate run only while the behaviour is enabled, its object active, and after Start.
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled and on an active object.
@@ -125,5 +133,9 @@ private:
     };
     std::vector<Message> messages_;
 };
+
+inline Behaviour* Component::AsBehaviour() {
+    return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+}
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     ForgetLookups();
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->AsBehaviour();
     if (b) world_.RegisterBehaviour(*b);
     if (!activeInHierarchy_) return;
     // On an active object a new component wakes at once, as the engine's AddComponent does.
@@ -60,7 +60,7 @@ void GameObject::ApplyActive(bool active) {
             // A callback that deactivated us has already walked the rest of the tree.
             if (!activeInHierarchy_) return;
             Component* c = components_[i].get();
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = c->AsBehaviour();
             if (b) {
                 b->asleep_ = false;
                 world_.Relist(*b);
@@ -83,7 +83,7 @@ void GameObject::ApplyActive(bool active) {
         if (!activeInHierarchy_) return;
     } else {
         for (size_t i = 0; i < components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+            auto* b = components_[i]->AsBehaviour();
             if (!b) continue;
             b->asleep_ = false;
             if (b->runningRoutines_ > 0) world_.StopRoutines(*b);
@@ -138,7 +138,7 @@ void GameObject::MoveRoot(bool toEnd) {
 
 void GameObject::SendMessage(std::string_view name) {
     for (size_t i = 0; i < components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) b->ReceiveMessage(name);
+        if (auto* b = components_[i]->AsBehaviour()) b->ReceiveMessage(name);
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ float Wrap360(float a) {
 }  // namespace
 
 Vec3 Quat::ToEuler() const {
+    // Nearly every object of a 2D level is unturned, and each one placed asks for its angles;
+    // the general path gives exactly these zeros (positive ones: a negative zero goes on below).
+    if (IsIdentity() && !std::signbit(x) && !std::signbit(y) && !std::signbit(z)) return {};
     // Inverse of Euler(): rotation matrix R = Ry * Rx * Rz.
     float sinX = 2.0f * (w * x - y * z);
     sinX = std::clamp(sinX, -1.0f, 1.0f);

@@ -23,6 +23,13 @@ void Timings::Mark(std::string what) {
     if (!enabled_) return;
     pending_ = std::move(what);
     markedAt_ = SinceStart();
+    steps_.clear();
+}
+
+void Timings::RecordStep(const char* step) {
+    for (const auto& [name, at] : steps_)
+        if (name == step) return;
+    steps_.emplace_back(step, SinceStart() - markedAt_);
 }
 
 void Timings::Presented() {
@@ -33,8 +40,12 @@ void Timings::Presented() {
         std::printf("timings: start -> first present %.2f ms\n", now);
     }
     if (!pending_.empty()) {
+        const std::string start = pending_.substr(0, pending_.find(" -> "));
+        for (const auto& [step, at] : steps_)
+            std::printf("timings: %s -> %s %.2f ms\n", start.c_str(), step.c_str(), at);
         std::printf("timings: %s %.2f ms\n", pending_.c_str(), now - markedAt_);
         pending_.clear();
+        steps_.clear();
     }
     std::fflush(stdout);
 }

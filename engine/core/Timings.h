@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -8,7 +10,9 @@ namespace engine {
 // process's start (its first static initialiser, after the dynamic loader) to the first frame
 // presented, and from each Mark (a map file opened) to the first frame presented after it.
 // Each figure is one line on stdout, "timings: <what> <ms> ms", so a script can read it. Off
-// unless enabled; then every call is a flag test.
+// unless enabled; then every call is a flag test. A figure waiting for its present also
+// reports where its time went: each Step names a point reached on the way (the map built, the
+// world drawn), printed with the present as "<start of the figure> -> <step>", from the Mark.
 class Timings {
 public:
     static void Enable();
@@ -17,16 +21,24 @@ public:
     static bool waiting() { return enabled_ && (!firstPresented_ || !pending_.empty()); }
     // Starts the figure `what`, ended by the next present.
     static void Mark(std::string what);
+    // `step` was reached on the way to the present the figure waits for; the first time each
+    // step is reached counts. Nothing while no figure waits.
+    static void Step(const char* step) {
+        if (enabled_ && !pending_.empty()) RecordStep(step);
+    }
     // A frame was presented: ends and prints the figures waiting for it.
     static void Presented();
     // Milliseconds since the process started.
     static double SinceStart();
 
 private:
+    static void RecordStep(const char* step);
+
     static inline bool enabled_ = false;
     static inline bool firstPresented_ = false;
     static inline std::string pending_;
     static inline double markedAt_ = 0;
+    static inline std::vector<std::pair<std::string, double>> steps_;
 };
 
 }  // namespace engine

@@ -132,7 +132,7 @@ void World::DestroyTree(GameObject& object) {
         DestroyTree(object.transform_.children_.back()->gameObject());
     for (size_t i = object.components_.size(); i-- > 0;) {
         Component* c = object.components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->AsBehaviour()) {
             if (b->runningRoutines_ > 0) StopRoutines(*b);
             Unlist(*b);
         }
@@ -166,7 +166,7 @@ void World::FlushDestroyed() {
             Component* c = handle.Get();
             if (!c) continue;
             GameObject& owner = c->gameObject();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 if (b->runningRoutines_ > 0) StopRoutines(*b);
                 if (b->onEnableCalled_) {
                     b->onEnableCalled_ = false;

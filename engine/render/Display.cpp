@@ -175,8 +175,10 @@ void Display::DrawWorld(World& world) {
     paintStats_ = {};
     for (const Camera* camera : cameras_)
         DrawCamera(world, *camera);
+    Timings::Step("world drawn");
     Painter painter(renderer_, Screen::width, Screen::height, &paintStats_);
     registry.DrawOverlays(painter);
+    Timings::Step("interface drawn");
 }
 
 void Display::DrawCamera(World& world, const Camera& camera) {

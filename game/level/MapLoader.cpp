@@ -141,6 +141,7 @@ void MapLoader::LoadMap(const std::string& name) {
     }
     GenerateLayers();
     SpawnPlayer();
+    engine::Timings::Step("map built");
 }
 
 void MapLoader::ApplyTileset() {
