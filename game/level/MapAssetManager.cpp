@@ -61,9 +61,11 @@ void MapAssetManager::AddMap(std::string name, std::string text) {
 
 bool MapAssetManager::LoadTilesets(const std::filesystem::path& tileset0,
                                    const std::filesystem::path& tileset1) {
-    bool first = tileMapManager[0].Load(tileset0);
-    bool second = tileMapManager[1].Load(tileset1);
-    return first && second;
+    tilesetPaths_ = {tileset0, tileset1};
+    tilesetRead_ = {false, false};
+    std::error_code error;
+    return std::filesystem::is_regular_file(tileset0, error) &&
+           std::filesystem::is_regular_file(tileset1, error);
 }
 
 void MapAssetManager::BuildDictionary() {
@@ -95,7 +97,14 @@ int MapAssetManager::TilesetIndex(std::string_view mapName) {
 }
 
 TilesetManager* MapAssetManager::GetTileSetManager(std::string_view mapName) {
-    return &tileMapManager[TilesetIndex(mapName)];
+    const int index = TilesetIndex(mapName);
+    // Read the first time a level needs it: a run of overworld levels never holds the
+    // underground pictures and music, and one that never plays a level reads neither.
+    if (!tilesetRead_[index] && !tilesetPaths_[index].empty()) {
+        tilesetRead_[index] = true;
+        tileMapManager[index].Load(tilesetPaths_[index]);
+    }
+    return &tileMapManager[index];
 }
 
 }  // namespace game

@@ -73,14 +73,15 @@ public:
     // Adds a map under `name`, replacing a packaged map of that name (tests and the headless
     // driver's extra map).
     void AddMap(std::string name, std::string text);
-    // Reads the two tilesets from their descriptions; false when either is unusable.
+    // Names the two tilesets' descriptions; each is read when a level first asks for it
+    // (GetTileSetManager). False when either description is missing.
     bool LoadTilesets(const std::filesystem::path& tileset0, const std::filesystem::path& tileset1);
 
     // The map called `mapName` with its text read, or null when the catalogue has none (or its
     // file cannot be read, with an error line).
     const TextAsset* LoadMap(std::string_view mapName);
     // Tileset 0 for levels 1 and 3 of a world, tileset 1 for every other level and for hidden
-    // maps (a name without "_").
+    // maps (a name without "_"), read on first use.
     TilesetManager* GetTileSetManager(std::string_view mapName);
     // Just the choice above, as an index.
     static int TilesetIndex(std::string_view mapName);
@@ -88,6 +89,8 @@ public:
 private:
     void BuildDictionary();
     bool dictBuilt_ = false;
+    std::array<std::filesystem::path, 2> tilesetPaths_;
+    std::array<bool, 2> tilesetRead_{};
 };
 
 }  // namespace game

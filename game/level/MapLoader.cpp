@@ -99,6 +99,8 @@ void MapLoader::Awake() {
 
 void MapLoader::Start() {
     mapName = PlayableMapName();
+    // A tileset read for the first time is the scene's to wait for, not the map's.
+    mapAssetManager->GetTileSetManager(mapName);
     LoadMap(mapName);
 }
 

@@ -112,6 +112,8 @@ TEST_F(FeatureMapTest, OnlyTheLastMapLayerBuildsTilesWithTheTilesetSprite) {
     EXPECT_EQ(parts.bg1->texture, catalogue.tileMapManager[1].bg1->texture);
     EXPECT_EQ(parts.bg2->texture, catalogue.tileMapManager[1].bg2->texture);
     EXPECT_EQ(loader()->music, catalogue.tileMapManager[1].music);
+    EXPECT_TRUE(catalogue.tileMapManager[0].listSprite.empty())
+        << "the overworld tileset is read only when a level needs it";
 }
 
 TEST_F(FeatureMapTest, ColliderPointsAreInTheOriginsUnitsWithYUp) {
