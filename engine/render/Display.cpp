@@ -28,7 +28,9 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
     int w = std::max(config.width, 1), h = std::max(config.height, 1);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (config.headless) {
-        if (!display->CreateOffscreen(w, h)) return nullptr;
+        display->CreateOffscreen(w, h);
+        // A run that times its frames draws them: its canvas is made before the clock runs.
+        if (Timings::enabled() && !display->EnsureRenderer()) return nullptr;
         return display;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -81,13 +83,29 @@ Display::~Display() {
 
 bool Display::CreateOffscreen(int width, int height) {
     DestroyRenderer();
+    // The surface itself waits for the first frame that is drawn: most headless runs draw
+    // none (no screenshot, no timing), and its pixels are the largest block they would hold.
+    offscreenWidth_ = width;
+    offscreenHeight_ = height;
+    Screen::width = width;
+    Screen::height = height;
+    return true;
+}
+
+bool Display::EnsureRenderer() {
+    if (renderer_) return true;
+    if (window_ || offscreenWidth_ <= 0) return false;
     // The format of a desktop window's pixels: blending into a surface without an alpha channel
     // takes SDL's fast blitters (a drawn 1_1 frame in about 60% of the time it took with one),
     // and the headless picture is made as a window's is. Screenshots read it back as RGBA.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenWidth_, offscreenHeight_, 32,
+                                              SDL_PIXELFORMAT_XRGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         Log::Error(std::string("Cannot create the offscreen display: ") + SDL_GetError());
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        offscreenWidth_ = offscreenHeight_ = 0;  // said once
         return false;
     }
     SyncScreenSize();
@@ -156,13 +174,14 @@ void Display::Resize(int width, int height) {
 }
 
 void Display::RenderFrame(World& world) {
+    if (!EnsureRenderer()) return;
     DrawWorld(world);
     SDL_RenderPresent(renderer_);
     Timings::Presented();
 }
 
 void Display::DrawWorld(World& world) {
-    if (!renderer_) return;
+    if (!EnsureRenderer()) return;
     SyncScreenSize();
     auto& registry = world.System<RenderRegistry>();
     cameras_.assign(registry.cameras().begin(), registry.cameras().end());
@@ -201,7 +220,7 @@ void Display::DrawCamera(World& world, const Camera& camera) {
 }
 
 SDL_Surface* Display::Capture(World& world) {
-    if (!renderer_) return nullptr;
+    if (!EnsureRenderer()) return nullptr;
     DrawWorld(world);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

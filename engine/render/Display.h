@@ -77,13 +77,16 @@ public:
 private:
     Display() = default;
     bool CreateOffscreen(int width, int height);
+    // The renderer, made now for an offscreen display that has not drawn yet; false without.
+    bool EnsureRenderer();
     void DestroyRenderer();
     void DrawWorld(World& world);
     void DrawCamera(World& world, const Camera& camera);
     void SyncScreenSize();
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Surface* surface_ = nullptr;  // headless target, made at its first drawn frame
+    int offscreenWidth_ = 0, offscreenHeight_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
     bool ownsVideo_ = false;
