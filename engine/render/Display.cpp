@@ -27,6 +27,8 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
     std::unique_ptr<Display> display(new Display());
     int w = std::max(config.width, 1), h = std::max(config.height, 1);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // A window draws every picture at once; a headless run may never draw one.
+    Texture::SetDecodeOnDemand(config.headless && !Timings::enabled());
     if (config.headless) {
         display->CreateOffscreen(w, h);
         // A run that times its frames draws them: its canvas is made before the clock runs.

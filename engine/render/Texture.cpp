@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,7 +19,58 @@ std::vector<Texture*>& LiveTextures() {
     return *live;
 }
 uint64_t gNextSerial = 1;
+bool gDecodeOnDemand = false;
+
+// A PNG's width and height from its header, without decoding it.
+bool PngSize(const std::string& path, int& width, int& height) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char header[24];
+    const bool read = SDL_RWread(file, header, 1, sizeof header) == sizeof header;
+    SDL_RWclose(file);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4))
+        return false;
+    auto big = [&](int at) {
+        return (static_cast<uint32_t>(header[at]) << 24) | (header[at + 1] << 16) |
+               (header[at + 2] << 8) | header[at + 3];
+    };
+    const uint32_t w = big(16), h = big(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 }  // namespace
+
+void Texture::SetDecodeOnDemand(bool onDemand) {
+    gDecodeOnDemand = onDemand;
+}
+
+SDL_Surface* Texture::surface() const {
+    Decode();
+    return surface_;
+}
+
+bool Texture::Decode() const {
+    if (pendingPath_.empty()) return surface_ != nullptr;
+    const std::string path = std::move(pendingPath_);
+    pendingPath_.clear();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Cannot read image " + path + ": " + IMG_GetError());
+        return false;
+    }
+    surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface_) {
+        Log::Error("Texture " + name_ + ": " + SDL_GetError());
+        return false;
+    }
+    if (surface_->w != width_ || surface_->h != height_)
+        Log::Error("Image " + path + " changed size since it was opened");
+    return true;
+}
 
 Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
     LiveTextures().push_back(this);
@@ -40,6 +93,14 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    int width = 0, height = 0;
+    if (gDecodeOnDemand && PngSize(path, width, height)) {
+        auto texture = std::make_shared<Texture>(nullptr, path);
+        texture->pendingPath_ = path;
+        texture->width_ = width;
+        texture->height_ = height;
+        return texture;
+    }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         Log::Error("Cannot read image " + path + ": " + IMG_GetError());
@@ -52,6 +113,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 
 const Texture::RowCover& Texture::rowCover() const {
     if (rowCover_) return *rowCover_;
+    Decode();
     RowCover cover{height_, 0, height_};
     if (surface_ && surface_->format->Amask) {
         const SDL_PixelFormat& format = *surface_->format;
@@ -92,7 +154,7 @@ SDL_Texture* Texture::For(SDL_Renderer* renderer) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = renderer;
-    if (!renderer || !surface_) return nullptr;
+    if (!renderer || !Decode()) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!texture_) {
         Log::Error("Cannot upload texture " + name_ + ": " + SDL_GetError());

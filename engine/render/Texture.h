@@ -27,11 +27,17 @@ public:
     // one user sets on it (repeat) every user of that picture sees.
     static std::shared_ptr<Texture> Shared(const std::string& path);
 
+    // A PNG read by Load may wait to be decoded until its pixels are first needed (drawn, or
+    // asked for): its size comes from the file's header. A headless run that draws nothing
+    // then holds none of them. Off by default; the display turns it on where it pays.
+    static void SetDecodeOnDemand(bool onDemand);
+
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     uint64_t serial() const { return serial_; }  // creation order; sorts draws into batches
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels, decoded now if they were waiting; null when they cannot be read.
+    SDL_Surface* surface() const;
     // The uploaded texture for this renderer; uploads (once) when the renderer changed.
     SDL_Texture* For(SDL_Renderer* renderer);
     // Frees every upload made for `renderer`; the display calls it before destroying one.
@@ -51,7 +57,11 @@ public:
     const RowCover& rowCover() const;
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    // Reads the pixels of a picture that waited (once; an unreadable file is said once).
+    bool Decode() const;
+
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::string pendingPath_;  // the file whose pixels are not read yet
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0, height_ = 0;

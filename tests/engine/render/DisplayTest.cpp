@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/BackgroundRenderer.h"
@@ -186,6 +190,49 @@ TEST_F(DisplayTest, BackgroundsCopyNoClearRowsAndNothingHiddenUnderASolidForegro
     s = Shot();
     EXPECT_EQ(At(s, 160, 150), kBlue);
     EXPECT_DOUBLE_EQ(display->lastPaintStats().pixelsFilled, 320 * 180);
+}
+
+// A headless display that is not timing leaves a picture file undecoded until it is drawn: its
+// size is known at once, its pixels come when needed, and a file that turns out damaged says so
+// once and draws nothing.
+TEST_F(DisplayTest, PicturesAreDecodedWhenFirstDrawn) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string good = (folder / "mq-lazy-good.png").string();
+    const std::string bad = (folder / "mq-lazy-bad.png").string();
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(pixels, good.c_str()), 0);
+    SDL_FreeSurface(pixels);
+    {
+        std::ifstream in(good, std::ios::binary);
+        std::string head(40, '\0');
+        in.read(head.data(), 40);  // the header and no image data
+        std::ofstream(bad, std::ios::binary) << head;
+    }
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+
+    auto texture = Texture::Load(good);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 40);
+    EXPECT_EQ(texture->height(), 20);
+    auto damaged = Texture::Load(bad);
+    ASSERT_TRUE(damaged) << "its header reads well";
+    EXPECT_TRUE(errors.empty());
+
+    Square({0, 0, 0}, kRed)->sprite = Sprite::FromTexture(texture);
+    Square({1, 0, 0}, kRed)->sprite = Sprite::FromTexture(damaged);
+    SDL_Surface* s = Shot();
+    EXPECT_EQ(At(s, 160, 90), kGreen);
+    EXPECT_EQ(At(s, 260, 90), kGrey) << "the damaged picture draws nothing";
+    EXPECT_EQ(errors.size(), 1u);
+    Shot();
+    EXPECT_EQ(errors.size(), 1u) << "and says so once";
+    Log::RemoveListener(listener);
+    std::filesystem::remove(good);
+    std::filesystem::remove(bad);
 }
 
 TEST_F(DisplayTest, AnyAspectRatioKeepsWorldUnitsSquare) {
