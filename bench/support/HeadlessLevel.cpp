@@ -18,7 +18,10 @@
 #include "game/physics/ObjectMoveLoop.h"
 #include "game/physics/ObjectMoveOnPath.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HeadlessDriver.h"
+#include "game/scenes/RunServices.h"
 #include "game/templates/GameLayers.h"
+#include "platform/ads/ScriptedAdSdk.h"
 
 namespace bench {
 
@@ -39,6 +42,13 @@ HeadlessLevel::HeadlessLevel(const std::string& level, const std::string& map) {
         recording->KeepEvents(false);
     game::GameLayers::Define();
     game::RegisterGameScenes(app_->world());
+    // The phone services as a headless run of the game has them: house ads that roll their
+    // fill at random would otherwise answer a load in a measured frame now and then.
+    std::string problem;
+    platform::ads::AdSdk::Install(platform::ads::ScriptedAdSdk::FromScript("", problem));
+    game::RunOptions services;
+    services.headless = true;
+    game::ConfigureServices(services);
     game::Context::Init();
     if (!map.empty()) game::MapAssetManager::Shared().AddMap("level" + level, map);
     game::GameData::world = level;
