@@ -53,10 +53,7 @@ public:
     RecordingAudioDevice* recording() { return recording_; }
     std::vector<std::string> RecordingLines() const;
     // The application calls this when it goes to the background and comes back.
-    void SetPaused(bool paused) {
-        paused_ = paused;
-        device_->SetPaused(paused);
-    }
+    void SetPaused(bool paused) { device_->SetPaused(paused); }
 
     // Keeps the silent device's clock with real time (sound does not stop at time scale 0).
     void OnFrameStart() override;
@@ -71,7 +68,6 @@ private:
     std::unique_ptr<AudioDevice> device_;
     RecordingAudioDevice* recording_ = nullptr;
     PendingAudioDevice* pending_ = nullptr;  // the stand-in until OpenDevice
-    bool paused_ = false;
     std::vector<AudioSource*> sources_;
 };
 

@@ -124,7 +124,7 @@ const std::vector<Behaviour*>& Collider2D::Listeners() {
         seen_.push_back(c.get());
         seenLife_.push_back(c->lifetime());
         // Colliders themselves never listen; the level object carries dozens of them.
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->AsBehaviour();
         if (b && !dynamic_cast<Collider2D*>(b)) listeners_.push_back(b);
     }
     return listeners_;

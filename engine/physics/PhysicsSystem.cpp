@@ -458,8 +458,7 @@ bool PhysicsSystem::SendTap(Vec2 point) {
     const auto life = object.lifetime();
     const size_t count = object.components().size();
     for (size_t i = 0; i < count && life->alive && i < object.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-            b && b->isActiveAndEnabled())
+        if (auto* b = object.components()[i]->AsBehaviour(); b && b->isActiveAndEnabled())
             b->OnMouseDown();
     return true;
 }

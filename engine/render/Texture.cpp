@@ -61,21 +61,13 @@ bool Texture::Decode() const {
         Log::Error("Cannot read image " + path + ": " + IMG_GetError());
         return false;
     }
-    surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface_) {
-        Log::Error("Texture " + name_ + ": " + SDL_GetError());
-        return false;
-    }
-    if (surface_->w != width_ || surface_->h != height_)
+    if (loaded->w != width_ || loaded->h != height_)
         Log::Error("Image " + path + " changed size since it was opened");
-    return true;
+    Adopt(loaded);
+    return surface_ != nullptr;
 }
 
-Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
-    LiveTextures().push_back(this);
-    serial_ = gNextSerial++;
-    if (!surface) return;
+void Texture::Adopt(SDL_Surface* surface) const {
     surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!surface_) {
@@ -84,6 +76,12 @@ Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)
     }
     width_ = surface_->w;
     height_ = surface_->h;
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
+    LiveTextures().push_back(this);
+    serial_ = gNextSerial++;
+    if (surface) Adopt(surface);
 }
 
 Texture::~Texture() {

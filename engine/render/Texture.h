@@ -59,12 +59,14 @@ public:
 private:
     // Reads the pixels of a picture that waited (once; an unreadable file is said once).
     bool Decode() const;
+    // Takes the pixels of `surface` (freed) as this picture's, converted to RGBA32.
+    void Adopt(SDL_Surface* surface) const;
 
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::string pendingPath_;  // the file whose pixels are not read yet
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
-    int width_ = 0, height_ = 0;
+    mutable int width_ = 0, height_ = 0;
     std::string name_;
     uint64_t serial_ = 0;
     mutable std::optional<RowCover> rowCover_;

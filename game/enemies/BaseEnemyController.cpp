@@ -32,8 +32,7 @@ void BaseEnemyController::OnTouch(engine::Collider2D& other) {
 void BaseEnemyController::Active() {
     // Whatever of the enemy slept ahead of the view (its mouth, say) wakes with it.
     for (const auto& component : gameObject().components())
-        if (auto* b = dynamic_cast<engine::Behaviour*>(component.get()); b && b->asleep())
-            world().Wake(*b);
+        if (auto* b = component->AsBehaviour(); b && b->asleep()) world().Wake(*b);
     isActive = true;
     Reset();
 }

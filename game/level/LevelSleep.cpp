@@ -15,7 +15,7 @@ void LevelSleep::Add(engine::GameObject& object) {
     for (const auto& component : object.components()) {
         auto* idle = dynamic_cast<IdleAhead*>(component.get());
         if (!idle || !idle->IsIdleAhead()) continue;
-        if (auto* b = dynamic_cast<engine::Behaviour*>(component.get())) sleepers_.Sleep(*b, x);
+        if (auto* b = component->AsBehaviour()) sleepers_.Sleep(*b, x);
     }
 }
 

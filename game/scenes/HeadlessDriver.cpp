@@ -32,6 +32,7 @@
 #include "platform/ads/HouseAdSdk.h"
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/appopen/HouseAppOpenSdk.h"
 
 namespace game {
 
@@ -287,6 +288,10 @@ int RunGame(const RunOptions& options, const AutoplayerFactory& makeAutoplayer) 
         platform::ads::HouseAdSettings house = platform::ads::AdBuildSettings::Get().house;
         house.seed = *o.houseAdSeed;
         platform::ads::AdSdk::Install(std::make_unique<platform::ads::HouseAdSdk>(house));
+        // The app-open cards roll the same way: a window run and its replay meet the same ones,
+        // on the run's own clock.
+        platform::appopen::AppOpenAdSdk::Install(
+            std::make_unique<platform::appopen::HouseAppOpenSdk>(house));
     } else if (o.headless || !o.adScript.empty()) {
         // A headless run cannot close a full-screen card, so its ads are scripted.
         std::string problem;

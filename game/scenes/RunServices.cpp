@@ -4,8 +4,6 @@
 
 #include "game/scenes/HeadlessDriver.h"
 #include "game/services/BuildSettings.h"
-#include "platform/ads/AdBuildSettings.h"
-#include "platform/appopen/HouseAppOpenSdk.h"
 #include "platform/appopen/ScriptedAppOpenSdk.h"
 #include "platform/remoteconfig/JsonFileRemoteConfig.h"
 
@@ -15,14 +13,8 @@ void ConfigureServices(const RunOptions& o) {
     if (o.cheats) BuildSettings::SetCheats(true);
     if (!o.remoteConfigFile.empty())
         platform::remoteconfig::JsonFileRemoteConfig::SetSourceOverride(o.remoteConfigFile);
-    if (o.houseAdSeed) {
-        // A window run and its replay roll the app-open cards the same way as the interstitials:
-        // on the run's own clock, from the seed the replay carries.
-        platform::ads::HouseAdSettings house = platform::ads::AdBuildSettings::Get().house;
-        house.seed = *o.houseAdSeed;
-        platform::appopen::AppOpenAdSdk::Install(
-            std::make_unique<platform::appopen::HouseAppOpenSdk>(house));
-    } else if (o.headless) {
+    // A run with seeded house ads has its app-open cards from the driver, seeded alike.
+    if (o.headless && !o.houseAdSeed) {
         auto sdk = std::make_unique<platform::appopen::ScriptedAppOpenSdk>();
         sdk->dismissAtOnce = true;
         platform::appopen::AppOpenAdSdk::Install(std::move(sdk));
