@@ -41,6 +41,7 @@ void Application::AddModule(std::unique_ptr<AppModule> module) {
 void Application::Init() {
     if (initialised_) return;
     initialised_ = true;
+    Platform::KeepFreedLargeBlocks();
     if (config_.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -84,6 +88,15 @@ std::filesystem::path Platform::AssetFolder() {
         return std::filesystem::path(MQ_ASSET_DIR);
     }();
     return folder;
+}
+
+void Platform::KeepFreedLargeBlocks() {
+#if defined(__GLIBC__)
+    // Blocks up to 32 MB come from the heap, and up to 64 MB of free heap top stays mapped: a
+    // level holds far more than that in pictures, so this bounds what is kept, not what is used.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 }  // namespace engine

@@ -32,6 +32,13 @@ public:
     static std::filesystem::path Asset(std::string_view relative) {
         return AssetFolder() / relative;
     }
+
+    // Keeps large freed blocks for reuse instead of handing them back to the system at once.
+    // Pictures, their uploads and the software renderer's scratch surfaces are megabytes each,
+    // made and freed as scenes load and frames draw; glibc maps every block over 128 KB afresh
+    // and unmaps it when freed, so each one paid its page faults again (about a millisecond per
+    // background picture). Idempotent; nothing where the C library has no such setting.
+    static void KeepFreedLargeBlocks();
 };
 
 }  // namespace engine

@@ -34,8 +34,10 @@ void DisplayModule::HandleEvent(const SDL_Event& event) {
 }
 
 void DisplayModule::EndFrame() {
+    // A scene switched to in this frame shows once it has run a frame (see activeSceneStarted).
     // Headless runs draw only when a screenshot or a timing asks for it: nobody sees the other
     // frames.
+    if (!app_->world().scenes().activeSceneStarted()) return;
     if (display_ && (!display_->headless() || Timings::waiting()))
         display_->RenderFrame(app_->world());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::Switch(const std::string& name) {
+    // The whole wait a player sees: the old scene taken down and the new one built and drawn.
+    Timings::Mark("scene switch -> first present");
     Builder builder;
     for (auto& entry : builders_)
         if (entry.first == name) builder = entry.second;
@@ -72,6 +75,7 @@ void SceneManager::Switch(const std::string& name) {
     // one, and a level would not play the same from a fresh start as after a long session.
     world_.fixedAccumulator_ = 0;
     Time::fixedTime = Time::time;
+    activeStarted_ = false;
     world_.activeOwned_ = std::make_unique<Scene>(name);
     world_.active_ = world_.activeOwned_.get();
     if (builder) builder(world_);

@@ -61,6 +61,12 @@ public:
 
     // Run by the frame loop after the end-of-frame destruction.
     void ProcessPending();
+    // Whether the active scene has run a frame's starts. One switched to at the end of a frame
+    // has not: drawn then, it would show its objects before they set themselves up (a level
+    // without its map, the camera not on the player), so the display waits a frame for it.
+    bool activeSceneStarted() const { return activeStarted_; }
+    // The frame loop says so once the starts of a frame have run.
+    void MarkActiveStarted() { activeStarted_ = true; }
 
 private:
     void Switch(const std::string& name);
@@ -68,6 +74,7 @@ private:
     World& world_;
     std::vector<std::pair<std::string, Builder>> builders_;
     std::shared_ptr<AsyncOperation> pending_;
+    bool activeStarted_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Timings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -21,15 +22,15 @@ double Timings::SinceStart() {
 
 void Timings::Mark(std::string what) {
     if (!enabled_) return;
-    pending_ = std::move(what);
-    markedAt_ = SinceStart();
+    std::erase_if(pending_, [&](const auto& figure) { return figure.first == what; });
+    pending_.emplace_back(std::move(what), SinceStart());
     steps_.clear();
 }
 
 void Timings::RecordStep(const char* step) {
     for (const auto& [name, at] : steps_)
         if (name == step) return;
-    steps_.emplace_back(step, SinceStart() - markedAt_);
+    steps_.emplace_back(step, SinceStart() - pending_.back().second);
 }
 
 void Timings::Presented() {
@@ -40,10 +41,12 @@ void Timings::Presented() {
         std::printf("timings: start -> first present %.2f ms\n", now);
     }
     if (!pending_.empty()) {
-        const std::string start = pending_.substr(0, pending_.find(" -> "));
+        const std::string& last = pending_.back().first;
+        const std::string start = last.substr(0, last.find(" -> "));
         for (const auto& [step, at] : steps_)
             std::printf("timings: %s -> %s %.2f ms\n", start.c_str(), step.c_str(), at);
-        std::printf("timings: %s %.2f ms\n", pending_.c_str(), now - markedAt_);
+        for (const auto& [what, at] : pending_)
+            std::printf("timings: %s %.2f ms\n", what.c_str(), now - at);
         pending_.clear();
         steps_.clear();
     }

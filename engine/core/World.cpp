@@ -407,6 +407,7 @@ void World::Frame(float realDelta) {
     for (size_t i = 0; i < systems_.size(); ++i)  // a hook may create a system
         systems_[i].second->OnFrameStart();
     RunStarts();
+    scenes_.MarkActiveStarted();
 
     fixedAccumulator_ += gameDelta;
     const double frameTime = Time::time;

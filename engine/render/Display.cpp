@@ -1,4 +1,5 @@
 #include "engine/render/Display.h"
+#include <cstdio>
 
 #include <SDL_image.h>
 
@@ -73,6 +74,7 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    Texture::SetUploadOnLoad(display->renderer_);
     display->SyncScreenSize();
     return display;
 }
@@ -110,12 +112,14 @@ bool Display::EnsureRenderer() {
         offscreenWidth_ = offscreenHeight_ = 0;  // said once
         return false;
     }
+    Texture::SetUploadOnLoad(renderer_);
     SyncScreenSize();
     return true;
 }
 
 void Display::DestroyRenderer() {
     if (renderer_) {
+        Texture::SetUploadOnLoad(nullptr);
         Texture::ReleaseUploads(renderer_);
         SDL_DestroyRenderer(renderer_);
     }

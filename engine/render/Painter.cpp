@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,9 +28,12 @@ void Painter::Draw(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, 
     }
     SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(t, Channel(color.a));
-    if (angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
-    else
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_Rect from = src;
+        SDL_FRect to = dst;
+        CropToSeen(from, to, seen);
+        SDL_RenderCopyF(renderer_, t, &from, &to);
+    } else
         SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, &center, flip);
 }
 
@@ -64,22 +68,59 @@ void Painter::DrawSliced(const Sprite& s, const SDL_FRect& dst, Color color, flo
         }
 }
 
-// A white pixel stretched with colour modulation: the software renderer blends textures far
-// faster than translucent filled rectangles.
 void Painter::FillRect(const SDL_FRect& dst, Color color) {
-    if (color.a <= 0) return;
-    static Texture* white = [] {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-        return new Texture(s, "white");  // kept for the process, like the font cache
-    }();
-    Draw(*white, SDL_Rect{0, 0, 1, 1}, dst, color);
+    if (color.a <= 0 || dst.w == 0 || dst.h == 0) return;
+    const SDL_FRect seen = Visible(dst, 0, {});
+    if (seen.w <= 0 || seen.h <= 0) {
+        if (stats_) ++stats_->skipped;
+        return;
+    }
+    if (stats_) {
+        ++stats_->drawCalls;
+        stats_->pixelsFilled += static_cast<double>(seen.w) * seen.h;
+    }
+    // An opaque fill is a plain fill; the software renderer blends only what shows through.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
+    SDL_RenderFillRectF(renderer_, &dst);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
     clipped_ = clip != nullptr;
     if (clip) clip_ = *clip;
+}
+
+// A stretched copy that reaches past the screen is cut to the source pixels that show, with the
+// destination they had: SDL's software renderer would otherwise stretch the whole picture into
+// a scratch surface of its full size (a background taller than the screen, each frame), and no
+// renderer has use for the pixels it would throw away. The cut keeps the scale exactly, so
+// nothing shifts as the picture scrolls.
+void Painter::CropToSeen(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& seen) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) return;
+    if (seen.x <= dst.x && seen.y <= dst.y && seen.x + seen.w >= dst.x + dst.w &&
+        seen.y + seen.h >= dst.y + dst.h)
+        return;
+    if (!std::isfinite(seen.x + seen.y + seen.w + seen.h + dst.x + dst.y + dst.w + dst.h)) return;
+    const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+    auto span = [](float from, float to, float origin, float k, int size) {
+        const float whole = static_cast<float>(size);
+        const float first = std::clamp(std::floor((from - origin) / k), 0.0f, whole);
+        const float end = std::clamp(std::ceil((to - origin) / k), first, whole);
+        return std::pair{static_cast<int>(first), static_cast<int>(end)};
+    };
+    // One source pixel past each cut edge: a filtering renderer then blends the edge with the
+    // neighbour it would have had, and SDL's software renderer keeps its fast way for a copy
+    // that leaves the screen (stretch without blending into a scratch picture, then blend it
+    // unstretched), now over the part that shows.
+    const auto [x0, x1] = span(seen.x - kx, seen.x + seen.w + kx, dst.x, kx, src.w);
+    const auto [y0, y1] = span(seen.y - ky, seen.y + seen.h + ky, dst.y, ky, src.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    dst = {dst.x + static_cast<float>(x0) * kx, dst.y + static_cast<float>(y0) * ky,
+           static_cast<float>(x1 - x0) * kx, static_cast<float>(y1 - y0) * ky};
+    src = {src.x + x0, src.y + y0, x1 - x0, y1 - y0};
 }
 
 SDL_FRect Painter::Visible(const SDL_FRect& dst, double angle, SDL_FPoint center) const {

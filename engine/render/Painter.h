@@ -43,6 +43,8 @@ private:
     // The part of `dst` on the screen and inside the clip; turned by `angle` about `center`,
     // a box that surely holds it.
     SDL_FRect Visible(const SDL_FRect& dst, double angle, SDL_FPoint center) const;
+    // Cuts an unturned, stretched copy down to the part of it inside `seen` (see the .cpp).
+    static void CropToSeen(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& seen);
 
     SDL_Renderer* renderer_;
     int width_, height_;

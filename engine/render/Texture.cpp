@@ -20,6 +20,7 @@ std::vector<Texture*>& LiveTextures() {
 }
 uint64_t gNextSerial = 1;
 bool gDecodeOnDemand = false;
+SDL_Renderer* gUploadOnLoad = nullptr;
 
 // A PNG's width and height from its header, without decoding it.
 bool PngSize(const std::string& path, int& width, int& height) {
@@ -47,6 +48,10 @@ void Texture::SetDecodeOnDemand(bool onDemand) {
     gDecodeOnDemand = onDemand;
 }
 
+void Texture::SetUploadOnLoad(SDL_Renderer* renderer) {
+    gUploadOnLoad = renderer;
+}
+
 SDL_Surface* Texture::surface() const {
     Decode();
     return surface_;
@@ -68,8 +73,14 @@ bool Texture::Decode() const {
 }
 
 void Texture::Adopt(SDL_Surface* surface) const {
-    surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
+    // PNGs with alpha decode to RGBA32 already: a copy would only cost a picture's worth of
+    // fresh pages. Pixels owned elsewhere are copied, since they may not outlive us.
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && !(surface->flags & SDL_PREALLOC)) {
+        surface_ = surface;
+    } else {
+        surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+    }
     if (!surface_) {
         Log::Error("Texture " + name_ + ": " + SDL_GetError());
         return;
@@ -106,6 +117,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     }
     auto texture = std::make_shared<Texture>(surface, path);
     if (!texture->surface()) return nullptr;
+    if (gUploadOnLoad) texture->For(gUploadOnLoad);
     return texture;
 }
 

@@ -31,6 +31,10 @@ public:
     // asked for): its size comes from the file's header. A headless run that draws nothing
     // then holds none of them. Off by default; the display turns it on where it pays.
     static void SetDecodeOnDemand(bool onDemand);
+    // Pictures decoded by Load while a renderer is set here are uploaded to it at once, so a
+    // scene's first frame does not wait on the uploads of everything the scene loaded. The
+    // display sets its renderer (null before destroying it).
+    static void SetUploadOnLoad(SDL_Renderer* renderer);
 
     int width() const { return width_; }
     int height() const { return height_; }

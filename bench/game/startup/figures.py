@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The figures of the real executable that a benchmark loop cannot give: start-up and level load
-(as the game measures them itself with --timings), CPU per frame and peak memory in a level.
+(as the game measures them itself with --timings, also for a level entered from the menu's Play),
+CPU per frame and peak memory in a level.
 
     python3 bench/game/startup/figures.py [--game build/game/mirelos-quest] [--runs 7]
     xvfb-run -a -s "-screen 0 1280x720x24" python3 bench/game/startup/figures.py
@@ -65,9 +66,9 @@ def median_line(name, values, unit, fmt="{:.1f}"):
     return med
 
 
-def report(label, results):
+def report(label, results, only=None):
     print(label)
-    keys = sorted({k for t, *_ in results for k in t})
+    keys = sorted({k for t, *_ in results for k in t if only is None or only(k)})
     for key in keys:
         median_line(key, [t[key] for t, *_ in results if key in t], "ms")
     median_line("peak RSS", [rss for _, _, rss, _ in results], "MB")
@@ -94,15 +95,26 @@ def main():
     window = bool(os.environ.get("DISPLAY"))
     modes = [("headless", ["--headless"])] + ([("window", [])] if window else [])
     level = ["--timings", "--level", "1_1", "--frames"]
+    # The player's way into a level: Play on the menu once it is up, then the loading screen.
+    play = tempfile.NamedTemporaryFile("w", prefix="mq-play-", suffix=".txt", delete=False)
+    play.write("t3 ui:ButtonPlay press\nt3.05 ui:ButtonPlay release\n")
+    play.close()
+    from_menu = ["--timings", "--input", play.name, "--seconds", "5"]
     for name, mode in modes:
         report(f"{name}: start-up (to the first screen)",
                measure(o.game, [*mode, "--timings", "--frames", "5"], o.runs))
         short = measure(o.game, [*mode, *level, "60"], o.runs)
         report(f"{name}: level 1_1, 60 frames", short)
+        # Each scene switch prints its figure; the last one kept is the level's, and its own
+        # steps are the map's (the menu's and loading screen's would only mislead here).
+        report(f"{name}: level 1_1 from the menu's Play", measure(o.game, [*mode, *from_menu],
+                                                                  o.runs),
+               only=lambda k: k.startswith("map open") or k == "scene switch -> first present")
         long = measure(o.game, [*mode, *level, str(60 + o.frames)], o.runs)
         report(f"{name}: level 1_1, {60 + o.frames} frames", long)
         if mode != ["--headless"]:  # headless frames step as fast as they can: nothing to see
             cpu_per_frame(short, long, o.frames)
+    os.unlink(play.name)
     if not window:
         print("(no DISPLAY: window figures skipped; run under xvfb-run for them)")
 

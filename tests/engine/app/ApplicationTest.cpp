@@ -4,7 +4,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
+#include "engine/app/StandardModules.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timings.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -70,6 +72,41 @@ TEST(Application, HeadlessLinksAreRecordedNotOpened) {
     Platform::OpenURL("market://details?id=" + Platform::ApplicationIdentifier());
     ASSERT_FALSE(Platform::OpenedUrls().empty());
     EXPECT_EQ(Platform::OpenedUrls().back(), "market://details?id=com.mirelo.quest");
+}
+
+class StartProbe : public Behaviour {
+public:
+    static inline int starts = 0;
+    void Start() override { ++starts; }
+};
+
+// A scene switched to at the end of a frame is first drawn once a frame of its own has run (its
+// objects started and updated), not in the frame that switched: shown then, it would be its
+// objects before they set themselves up (a level without its map) for one frame.
+TEST(Application, ASceneSwitchedToIsDrawnOnlyAfterItsFirstFrame) {
+    Time::Reset();
+    Timings::Enable();  // a headless display then draws the frames a figure waits for
+    AppConfig config;
+    config.headless = true;
+    config.bindSettings = false;
+    Application app(config);
+    app.AddModule(std::make_unique<DisplayModule>());
+    app.world().scenes().Register(
+        "Next", [](World& world) { world.CreateGameObject("probe")->AddComponent<StartProbe>(); });
+    app.RunFrames(2);
+    const std::string presented = "timings: scene switch -> first present";
+
+    app.world().scenes().LoadScene("Next");
+    testing::internal::CaptureStdout();
+    app.RunFrames(1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find(presented), std::string::npos)
+        << "the frame that switched shows nothing of the new scene";
+    EXPECT_EQ(StartProbe::starts, 0);
+
+    testing::internal::CaptureStdout();
+    app.RunFrames(1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(presented), std::string::npos);
+    EXPECT_EQ(StartProbe::starts, 1);
 }
 
 }  // namespace

@@ -75,3 +75,22 @@ TEST(TimingsTest, StepsOfAFigurePrintWithItsPresentInTheOrderReached) {
     });
     EXPECT_EQ(Names(later), std::vector<std::string>{"map open -> first level present"});
 }
+
+// A figure marked while another waits (a map opened while its scene is still being switched to)
+// waits beside it: both end at the same present, each from its own mark, and the steps belong
+// to the one marked last.
+TEST(TimingsTest, AFigureMarkedWhileAnotherWaitsEndsWithIt) {
+    Timings::Enable();
+    Printed([] { Timings::Presented(); });  // the start-up figure is over
+    auto both = Printed([] {
+        Timings::Mark("scene switch -> first present");
+        Timings::Step("world drawn");  // before the map was opened: the scene's step
+        Timings::Mark("map open -> first level present");
+        Timings::Step("map built");
+        Timings::Presented();
+    });
+    ASSERT_EQ(Names(both),
+              (std::vector<std::string>{"map open -> map built", "scene switch -> first present",
+                                        "map open -> first level present"}));
+    EXPECT_GE(both[1].ms, both[2].ms) << "the scene switch was marked first";
+}

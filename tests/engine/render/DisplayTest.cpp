@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -268,6 +269,87 @@ TEST_F(DisplayTest, ScreenshotIsAPngOfTheFrameAndSurvivesANewDisplay) {
     display = Display::Create({.width = 320, .height = 180, .headless = true});
     EXPECT_EQ(At(Shot(), 160, 90), kBlue);
     EXPECT_FALSE(display->SaveScreenshot(world, "/nonexistent-dir/shot.png"));
+}
+
+// A picture stretched past the screen's edges shows each source pixel where the whole stretch
+// would have put it: the copy is cut to what shows, never shifted or rescaled. Every screen
+// pixel not within two of a cell's edge is checked.
+TEST(PainterTest, AStretchedCopyCutToTheScreenKeepsEveryPixelInPlace) {
+    constexpr int kCols = 5, kRows = 2;
+    SDL_Surface* cells =
+        SDL_CreateRGBSurfaceWithFormat(0, kCols, kRows, 32, SDL_PIXELFORMAT_RGBA32);
+    auto cellColour = [](int col, int row) { return Rgb{40 * col + 20, 100 * row + 50, 200}; };
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col) {
+            SDL_Rect r{col, row, 1, 1};
+            const Rgb c = cellColour(col, row);
+            SDL_FillRect(cells, &r, SDL_MapRGBA(cells->format, c.r, c.g, c.b, 255));
+        }
+    Texture picture(cells, "cells");
+    struct Case {
+        const char* what;
+        SDL_FRect dst;
+    };
+    const Case cases[] = {
+        {"past the left and right edges", {-40.5f, 0, 150, 40}},
+        {"past the top and bottom", {10, -30.25f, 80, 100}},
+        {"past every edge", {-3.5f, -2, 107.5f, 45}},
+        {"wholly on the screen", {5, 5, 90, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* screen =
+            SDL_CreateRGBSurfaceWithFormat(0, 100, 40, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+        ASSERT_TRUE(renderer);
+        SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
+        SDL_RenderClear(renderer);
+        Painter painter(renderer, 100, 40);
+        painter.Draw(picture, SDL_Rect{0, 0, kCols, kRows}, c.dst, Color::White());
+        SDL_RenderPresent(renderer);
+        const float kx = c.dst.w / kCols, ky = c.dst.h / kRows;
+        int checked = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const float u = (x + 0.5f - c.dst.x) / kx, v = (y + 0.5f - c.dst.y) / ky;
+                const bool outside =
+                    u * kx < -2 || v * ky < -2 || (u - kCols) * kx > 2 || (v - kRows) * ky > 2;
+                if (outside) {
+                    ASSERT_EQ(At(screen, x, y), kGrey) << x << "," << y;
+                    continue;
+                }
+                if (u < 0 || v < 0 || u >= kCols || v >= kRows) continue;  // its edge
+                const float du = u - std::floor(u), dv = v - std::floor(v);
+                if (du * kx < 2 || (1 - du) * kx < 2 || dv * ky < 2 || (1 - dv) * ky < 2) continue;
+                ASSERT_EQ(At(screen, x, y), cellColour(int(u), int(v))) << x << "," << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 500);
+        Texture::ReleaseUploads(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(screen);
+    }
+}
+
+// A translucent fill lets what is under it show in proportion; an opaque one covers it.
+TEST(PainterTest, FilledRectanglesBlendByTheirAlpha) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_TRUE(renderer);
+    SDL_SetRenderDrawColor(renderer, 200, 100, 0, 255);
+    SDL_RenderClear(renderer);
+    Painter painter(renderer, 20, 10);
+    painter.FillRect({0, 0, 10, 10}, Color{0, 0, 0, 0.5f});
+    painter.FillRect({10, 0, 10, 10}, Color{0, 0, 1, 1});
+    painter.FillRect({0, 0, 20, 10}, Color{1, 1, 1, 0});  // nothing at all
+    SDL_RenderPresent(renderer);
+    const Rgb dimmed = At(screen, 5, 5);
+    EXPECT_NEAR(dimmed.r, 100, 2);
+    EXPECT_NEAR(dimmed.g, 50, 2);
+    EXPECT_EQ(dimmed.b, 0);
+    EXPECT_EQ(At(screen, 15, 5), kBlue);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 // The windowed path, on SDL's dummy video driver (the tests' environment): the same drawing,
