@@ -92,8 +92,8 @@ std::filesystem::path Platform::AssetFolder() {
 
 void Platform::KeepFreedLargeBlocks() {
 #if defined(__GLIBC__)
-    // Blocks up to 32 MB come from the heap, and up to 64 MB of free heap top stays mapped: a
-    // level holds far more than that in pictures, so this bounds what is kept, not what is used.
+    // Blocks up to 32 MB come from the heap, and up to 64 MB freed at its top is kept there
+    // before any of it goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif

@@ -1,5 +1,4 @@
 #include "engine/render/Display.h"
-#include <cstdio>
 
 #include <SDL_image.h>
 
@@ -119,7 +118,6 @@ bool Display::EnsureRenderer() {
 
 void Display::DestroyRenderer() {
     if (renderer_) {
-        Texture::SetUploadOnLoad(nullptr);
         Texture::ReleaseUploads(renderer_);
         SDL_DestroyRenderer(renderer_);
     }

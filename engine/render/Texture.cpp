@@ -179,6 +179,7 @@ SDL_Texture* Texture::For(SDL_Renderer* renderer) {
 namespace engine {
 
 void Texture::ReleaseUploads(SDL_Renderer* renderer) {
+    if (gUploadOnLoad == renderer) gUploadOnLoad = nullptr;
     for (Texture* texture : LiveTextures()) {
         if (texture->owner_ != renderer) continue;
         if (texture->texture_) SDL_DestroyTexture(texture->texture_);

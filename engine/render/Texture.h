@@ -33,7 +33,7 @@ public:
     static void SetDecodeOnDemand(bool onDemand);
     // Pictures decoded by Load while a renderer is set here are uploaded to it at once, so a
     // scene's first frame does not wait on the uploads of everything the scene loaded. The
-    // display sets its renderer (null before destroying it).
+    // display sets its renderer; ReleaseUploads stops it.
     static void SetUploadOnLoad(SDL_Renderer* renderer);
 
     int width() const { return width_; }
@@ -44,7 +44,8 @@ public:
     SDL_Surface* surface() const;
     // The uploaded texture for this renderer; uploads (once) when the renderer changed.
     SDL_Texture* For(SDL_Renderer* renderer);
-    // Frees every upload made for `renderer`; the display calls it before destroying one.
+    // Frees every upload made for `renderer` and uploads nothing more to it; the display calls
+    // it before destroying one.
     static void ReleaseUploads(SDL_Renderer* renderer);
     // Whether texture coordinates wrap (repeating backgrounds); drawing handles the wrap.
     bool repeat = false;

@@ -81,6 +81,9 @@ void BuildMainGameScene(World& world) {
     FillMapTemplates(catalogue);
     LevelSceneParts level = BuildLevelObjects(world, &catalogue);
     level.mapLoader->pipeTemplate = &PipeTemplate();
+    // Every level has enemies: their pictures are read with the scene, as the player's are,
+    // not when the map's first enemy is built.
+    Atlas("enemies");
 
     GameObject* playerObject = world.Instantiate(PlayerTemplate::Get());
     auto* player = playerObject->GetComponent<CharacterController>();
