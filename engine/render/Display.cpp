@@ -74,6 +74,12 @@ std::unique_ptr<Display> Display::Create(const DisplayConfig& config) {
         return nullptr;
     }
     Texture::SetUploadOnLoad(display->renderer_);
+    // The window's pixels are cleared now, while the game starts: SDL's software renderer
+    // draws into shared memory that is only mapped, and the first frame to touch it would pay
+    // for it page by page (about 2.5 ms of the first level's frame when that is the first).
+    SDL_SetRenderDrawColor(display->renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(display->renderer_);
+    SDL_RenderFlush(display->renderer_);
     display->SyncScreenSize();
     return display;
 }

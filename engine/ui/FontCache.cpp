@@ -1,6 +1,9 @@
 #include "engine/ui/FontCache.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <climits>
 
 #include <filesystem>
 
@@ -16,6 +19,10 @@ FontCache& FontCache::Instance() {
 FontCache::~FontCache() {
     for (auto& [key, font] : fonts_)
         TTF_CloseFont(font);
+}
+
+void FontCache::FileBytes::operator()(void* data) const {
+    SDL_free(data);
 }
 
 std::string FontCache::DefaultFontPath() {
@@ -50,7 +57,22 @@ TTF_Font* FontCache::Font(const std::string& path, int size) {
     auto key = std::make_pair(path, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (failed_.count(path)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        size_t length = 0;
+        void* bytes = SDL_LoadFile(path.c_str(), &length);
+        if (!bytes || length > static_cast<size_t>(INT_MAX)) {
+            SDL_free(bytes);
+            Log::Error("Cannot open font " + path + ": " + (bytes ? "too large" : SDL_GetError()));
+            failed_[path] = true;
+            return nullptr;
+        }
+        file =
+            files_.emplace(path, std::pair{std::unique_ptr<void, FileBytes>(bytes), length}).first;
+    }
+    const auto& [bytes, length] = file->second;
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(length)), 1, size);
     if (!font) {
         Log::Error("Cannot open font " + path + ": " + TTF_GetError());
         failed_[path] = true;

@@ -14,7 +14,9 @@ namespace engine {
 
 // Opened fonts and rendered strings, shared by every Text. A string is rendered once per font
 // and pixel size (white, so colour comes from the draw) and kept until the cache is full, when
-// the least recently used strings go.
+// the least recently used strings go. Each font file is read once and every size of it opened
+// from memory: opening from the file read it again in small pieces, several times slower (a
+// level's first frame opened four sizes).
 class FontCache {
 public:
     static FontCache& Instance();
@@ -41,7 +43,11 @@ private:
         std::shared_ptr<Texture> texture;
         std::list<Key>::iterator age;
     };
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    struct FileBytes {
+        void operator()(void* data) const;
+    };
+    std::map<std::string, std::pair<std::unique_ptr<void, FileBytes>, size_t>> files_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // reading from files_
     std::map<std::string, bool> failed_;
     std::map<Key, Entry> strings_;
     std::list<Key> ages_;  // most recent first
