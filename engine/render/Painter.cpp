@@ -32,9 +32,26 @@ void Painter::Draw(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, 
         SDL_Rect from = src;
         SDL_FRect to = dst;
         CropToSeen(from, to, seen);
+        SnapToPixels(to);
         SDL_RenderCopyF(renderer_, t, &from, &to);
-    } else
-        SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, &center, flip);
+    } else {
+        SDL_FRect to = dst;
+        SnapToPixels(to);
+        const SDL_FPoint pivot{center.x + dst.x - to.x, center.y + dst.y - to.y};  // unmoved
+        SDL_RenderCopyExF(renderer_, t, &src, &to, angle, &pivot, flip);
+    }
+}
+
+// Each edge goes to its nearest pixel boundary on its own, so two copies that meet (tiles side
+// by side) meet on the same boundary. SDL's software renderer cuts the position and the size to
+// whole pixels separately: a tile 55.99998 pixels wide became 55 and left a hairline of the
+// background between two tiles.
+void Painter::SnapToPixels(SDL_FRect& r) {
+    const float left = std::round(r.x), top = std::round(r.y);
+    r.w = std::round(r.x + r.w) - left;
+    r.h = std::round(r.y + r.h) - top;
+    r.x = left;
+    r.y = top;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const SDL_FRect& dst, Color color, bool sliced,
@@ -86,7 +103,9 @@ void Painter::FillRect(const SDL_FRect& dst, Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
-    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_FRect to = dst;
+    SnapToPixels(to);
+    SDL_RenderFillRectF(renderer_, &to);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {

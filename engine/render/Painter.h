@@ -45,6 +45,8 @@ private:
     SDL_FRect Visible(const SDL_FRect& dst, double angle, SDL_FPoint center) const;
     // Cuts an unturned, stretched copy down to the part of it inside `seen` (see the .cpp).
     static void CropToSeen(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& seen);
+    // Puts the rectangle's edges on whole pixels (see the .cpp).
+    static void SnapToPixels(SDL_FRect& r);
 
     SDL_Renderer* renderer_;
     int width_, height_;

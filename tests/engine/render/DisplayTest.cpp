@@ -331,6 +331,33 @@ TEST(PainterTest, AStretchedCopyCutToTheScreenKeepsEveryPixelInPlace) {
     }
 }
 
+// Tiles laid edge to edge at any fraction of a pixel cover the row without a hairline between
+// two of them, whatever their size's float error (a tile 55.99998 pixels wide once left one).
+TEST(PainterTest, TilesLaidEdgeToEdgeLeaveNoGap) {
+    auto tile = Solid(8, 8, kGreen);
+    const struct {
+        float left, width;
+    } rows[] = {{0.6f, 56.0f - 2e-5f}, {-3.3f, 13.3333f}, {0.49f, 10.5f}, {0.25f, 7.75f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 120, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+        ASSERT_TRUE(renderer);
+        SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
+        SDL_RenderClear(renderer);
+        Painter painter(renderer, 120, 8);
+        for (int k = 0; row.left + k * row.width < 120; ++k)
+            painter.Draw(*tile, SDL_Rect{0, 0, 8, 8},
+                         SDL_FRect{row.left + k * row.width, 0, row.width, 8}, Color::White());
+        SDL_RenderPresent(renderer);
+        for (int x = std::max(0, static_cast<int>(std::ceil(row.left))); x < 120; ++x)
+            ASSERT_EQ(At(screen, x, 4), kGreen) << "a gap at " << x;
+        Texture::ReleaseUploads(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(screen);
+    }
+}
+
 // A translucent fill lets what is under it show in proportion; an opaque one covers it.
 TEST(PainterTest, FilledRectanglesBlendByTheirAlpha) {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);

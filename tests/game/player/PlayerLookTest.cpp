@@ -93,7 +93,7 @@ TEST_F(PlayerLookTest, PartsStandOnTheFeetMirrorWithTheFacingAndMoveWhenRunning)
     Box stand = Drawn(first, ScreenX(-1.6f), ScreenX(-0.8f));
     ASSERT_FALSE(stand.empty());
     // Feet on the box's bottom (the skin above the ground); the head above the box's top.
-    EXPECT_NEAR(stand.maxY, groundY - 0.01f * 180, 6);
+    EXPECT_NEAR(stand.maxY, groundY - 0.01f * 180, 7);  // 6 and the pixel its edge rounds to
     EXPECT_GT(stand.height(), 0.5f * 180) << "taller than the box";
     EXPECT_LT(stand.height(), 0.85f * 180);
     EXPECT_NEAR((stand.minX + stand.maxX) / 2.0f, ScreenX(-1.2f), 0.15f * 180);
@@ -108,7 +108,8 @@ TEST_F(PlayerLookTest, PartsStandOnTheFeetMirrorWithTheFacingAndMoveWhenRunning)
     const float centre = ScreenX(-1.2f);
     EXPECT_NEAR(centre - mirrored.maxX, stand.minX - centre, 3);
     EXPECT_NEAR(mirrored.maxX - centre, centre - stand.minX, 3);
-    EXPECT_EQ(mirrored.minY, stand.minY);
+    // The idle bob moves it a fraction of a pixel between the two frames: a pixel at most.
+    EXPECT_NEAR(mirrored.minY, stand.minY, 1);
     SDL_FreeSurface(left);
 }
 
