@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <climits>
-
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -62,8 +62,8 @@ TTF_Font* FontCache::Font(const std::string& path, int size) {
         size_t length = 0;
         void* bytes = SDL_LoadFile(path.c_str(), &length);
         if (!bytes || length > static_cast<size_t>(INT_MAX)) {
-            SDL_free(bytes);
             Log::Error("Cannot open font " + path + ": " + (bytes ? "too large" : SDL_GetError()));
+            SDL_free(bytes);
             failed_[path] = true;
             return nullptr;
         }
@@ -76,6 +76,9 @@ TTF_Font* FontCache::Font(const std::string& path, int size) {
     if (!font) {
         Log::Error("Cannot open font " + path + ": " + TTF_GetError());
         failed_[path] = true;
+        const bool inUse = std::any_of(fonts_.begin(), fonts_.end(),
+                                       [&](const auto& open) { return open.first.first == path; });
+        if (!inUse) files_.erase(path);  // no size of it will be opened again
         return nullptr;
     }
     fonts_.emplace(key, font);
