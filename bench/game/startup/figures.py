@@ -94,12 +94,18 @@ def main():
     o = parser.parse_args()
     window = bool(os.environ.get("DISPLAY"))
     modes = [("headless", ["--headless"])] + ([("window", [])] if window else [])
+    with tempfile.TemporaryDirectory(prefix="mq-figures-") as scripts:
+        # The player's way into a level: Play on the menu once it is up, then the loading screen.
+        play = os.path.join(scripts, "play.txt")
+        with open(play, "w") as f:
+            f.write("t3 ui:ButtonPlay press\nt3.05 ui:ButtonPlay release\n")
+        figures(o, modes, ["--timings", "--input", play, "--seconds", "5"])
+    if not window:
+        print("(no DISPLAY: window figures skipped; run under xvfb-run for them)")
+
+
+def figures(o, modes, from_menu):
     level = ["--timings", "--level", "1_1", "--frames"]
-    # The player's way into a level: Play on the menu once it is up, then the loading screen.
-    play = tempfile.NamedTemporaryFile("w", prefix="mq-play-", suffix=".txt", delete=False)
-    play.write("t3 ui:ButtonPlay press\nt3.05 ui:ButtonPlay release\n")
-    play.close()
-    from_menu = ["--timings", "--input", play.name, "--seconds", "5"]
     for name, mode in modes:
         report(f"{name}: start-up (to the first screen)",
                measure(o.game, [*mode, "--timings", "--frames", "5"], o.runs))
@@ -114,9 +120,6 @@ def main():
         report(f"{name}: level 1_1, {60 + o.frames} frames", long)
         if mode != ["--headless"]:  # headless frames step as fast as they can: nothing to see
             cpu_per_frame(short, long, o.frames)
-    os.unlink(play.name)
-    if not window:
-        print("(no DISPLAY: window figures skipped; run under xvfb-run for them)")
 
 
 if __name__ == "__main__":
