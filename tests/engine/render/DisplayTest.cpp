@@ -271,6 +271,35 @@ TEST_F(DisplayTest, ScreenshotIsAPngOfTheFrameAndSurvivesANewDisplay) {
     EXPECT_FALSE(display->SaveScreenshot(world, "/nonexistent-dir/shot.png"));
 }
 
+// A software renderer over an RGBA picture of its own, cleared to `background`; what was
+// uploaded to it goes with it.
+struct Canvas {
+    Canvas(int w, int h, Rgb background)
+        : screen(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(screen)),
+          painter(renderer, w, h) {
+        SDL_SetRenderDrawColor(renderer, Uint8(background.r), Uint8(background.g),
+                               Uint8(background.b), 255);
+        SDL_RenderClear(renderer);
+    }
+    ~Canvas() {
+        Texture::ReleaseUploads(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(screen);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    // Carries out the queued draws; then the pixels can be read.
+    SDL_Surface* Shown() {
+        SDL_RenderPresent(renderer);
+        return screen;
+    }
+
+    SDL_Surface* screen;
+    SDL_Renderer* renderer;
+    Painter painter;
+};
+
 // A picture stretched past the screen's edges shows each source pixel where the whole stretch
 // would have put it: the copy is cut to what shows, never shifted or rescaled. Every screen
 // pixel not within two of a cell's edge is checked.
@@ -298,15 +327,10 @@ TEST(PainterTest, AStretchedCopyCutToTheScreenKeepsEveryPixelInPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SDL_Surface* screen =
-            SDL_CreateRGBSurfaceWithFormat(0, 100, 40, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-        ASSERT_TRUE(renderer);
-        SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
-        SDL_RenderClear(renderer);
-        Painter painter(renderer, 100, 40);
-        painter.Draw(picture, SDL_Rect{0, 0, kCols, kRows}, c.dst, Color::White());
-        SDL_RenderPresent(renderer);
+        Canvas canvas(100, 40, kGrey);
+        ASSERT_TRUE(canvas.renderer);
+        canvas.painter.Draw(picture, SDL_Rect{0, 0, kCols, kRows}, c.dst, Color::White());
+        SDL_Surface* screen = canvas.Shown();
         const float kx = c.dst.w / kCols, ky = c.dst.h / kRows;
         int checked = 0;
         for (int y = 0; y < 40; ++y)
@@ -325,9 +349,6 @@ TEST(PainterTest, AStretchedCopyCutToTheScreenKeepsEveryPixelInPlace) {
                 ++checked;
             }
         EXPECT_GT(checked, 500);
-        Texture::ReleaseUploads(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(screen);
     }
 }
 
@@ -340,43 +361,31 @@ TEST(PainterTest, TilesLaidEdgeToEdgeLeaveNoGap) {
     } rows[] = {{0.6f, 56.0f - 2e-5f}, {-3.3f, 13.3333f}, {0.49f, 10.5f}, {0.25f, 7.75f}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.width);
-        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 120, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-        ASSERT_TRUE(renderer);
-        SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
-        SDL_RenderClear(renderer);
-        Painter painter(renderer, 120, 8);
+        Canvas canvas(120, 8, kGrey);
+        ASSERT_TRUE(canvas.renderer);
         for (int k = 0; row.left + k * row.width < 120; ++k)
-            painter.Draw(*tile, SDL_Rect{0, 0, 8, 8},
-                         SDL_FRect{row.left + k * row.width, 0, row.width, 8}, Color::White());
-        SDL_RenderPresent(renderer);
+            canvas.painter.Draw(*tile, SDL_Rect{0, 0, 8, 8},
+                                SDL_FRect{row.left + k * row.width, 0, row.width, 8},
+                                Color::White());
+        SDL_Surface* screen = canvas.Shown();
         for (int x = std::max(0, static_cast<int>(std::ceil(row.left))); x < 120; ++x)
             ASSERT_EQ(At(screen, x, 4), kGreen) << "a gap at " << x;
-        Texture::ReleaseUploads(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(screen);
     }
 }
 
 // A translucent fill lets what is under it show in proportion; an opaque one covers it.
 TEST(PainterTest, FilledRectanglesBlendByTheirAlpha) {
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    ASSERT_TRUE(renderer);
-    SDL_SetRenderDrawColor(renderer, 200, 100, 0, 255);
-    SDL_RenderClear(renderer);
-    Painter painter(renderer, 20, 10);
-    painter.FillRect({0, 0, 10, 10}, Color{0, 0, 0, 0.5f});
-    painter.FillRect({10, 0, 10, 10}, Color{0, 0, 1, 1});
-    painter.FillRect({0, 0, 20, 10}, Color{1, 1, 1, 0});  // nothing at all
-    SDL_RenderPresent(renderer);
+    Canvas canvas(20, 10, Rgb{200, 100, 0});
+    ASSERT_TRUE(canvas.renderer);
+    canvas.painter.FillRect({0, 0, 10, 10}, Color{0, 0, 0, 0.5f});
+    canvas.painter.FillRect({10, 0, 10, 10}, Color{0, 0, 1, 1});
+    canvas.painter.FillRect({0, 0, 20, 10}, Color{1, 1, 1, 0});  // nothing at all
+    SDL_Surface* screen = canvas.Shown();
     const Rgb dimmed = At(screen, 5, 5);
     EXPECT_NEAR(dimmed.r, 100, 2);
     EXPECT_NEAR(dimmed.g, 50, 2);
     EXPECT_EQ(dimmed.b, 0);
     EXPECT_EQ(At(screen, 15, 5), kBlue);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(screen);
 }
 
 // The windowed path, on SDL's dummy video driver (the tests' environment): the same drawing,
